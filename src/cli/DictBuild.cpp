@@ -7,14 +7,12 @@
 #include "cli/KamusWriter.h"
 
 #include "dictionary/Connect.h"
+#include "dictionary/KamusInstall.h"
 #include "dictionary/Schema.h"
 #include "platform/BackupName.h"
+#include "platform/LocalName.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-
-#include <cstdio>
 
 namespace tembusa::cli {
 namespace {
@@ -84,25 +82,33 @@ bool WriteBuild(const QString& path, const BuildSource& source, BuildCounts& cou
 }
 
 // Puts the finished file in place. Without replace an existing file is never
-// overwritten; with it the old file is first copied to a backup, then the new
-// one renamed over it, so the name always holds one complete dictionary.
+// overwritten. With it a copy of the old dictionary is kept as a backup
+// first, then the new content goes into the old file in one transaction,
+// so the name always holds one whole dictionary; a failure leaves the old
+// file and no backup.
 bool PutInPlace(const QString& built, const QString& path, bool replace, QString& backup,
                 QString& error)
 {
     if (!replace) {
-        if (QFile::rename(built, path))
+        if (PutNewKamusInPlace(built, path, error))
             return true;
-        error = QStringLiteral("cannot put the new dictionary in place as \"%1\"").arg(path);
+        error =
+            QStringLiteral("cannot put the new dictionary in place as \"%1\": %2").arg(path, error);
         return false;
     }
     backup = FreeBackupName(path);
-    if (!QFile::copy(path, backup)) {
-        error = QStringLiteral("cannot keep the old dictionary as \"%1\"").arg(backup);
+    if (!BackUpKamusFile(path, backup, error)) {
+        error = QStringLiteral("cannot keep the old dictionary as \"%1\": %2; \"%3\" is "
+                               "unchanged")
+                    .arg(backup, error, path);
+        backup.clear();
         return false;
     }
-    if (std::rename(QFile::encodeName(built).constData(), QFile::encodeName(path).constData()) !=
-        0) {
-        error = QStringLiteral("cannot replace \"%1\" (the old file is unchanged)").arg(path);
+    if (!InstallKamusFile(built, path, error)) {
+        RemoveKamusFiles(backup);
+        backup.clear();
+        error = QStringLiteral("cannot replace \"%1\": %2; the old dictionary is unchanged")
+                    .arg(path, error);
         return false;
     }
     return true;
@@ -134,24 +140,35 @@ int RunImportFreeDict(const QStringList& args)
         return kFailure;
     }
     const QString path = TargetPath(parsed);
-    const bool created = !QFileInfo::exists(path);
-    if (created && !CreateKamusFile(path, error)) {
-        PrintError(error);
-        return kFailure;
+    // A new dictionary is made under a temporary name and renamed into place
+    // when whole, so a killed import never leaves an empty one.
+    const bool created = !LocalFileExists(path);
+    const QString target = created ? path + QStringLiteral(".importing") : path;
+    if (created) {
+        RemoveKamusFiles(target); // left by a run that was killed
+        if (!CreateKamusFile(target, error)) {
+            PrintError(error);
+            return kFailure;
+        }
     }
     qint32 written = 0;
     qint32 present = 0;
     bool stored = false;
     {
         KamusWriter writer;
-        stored = writer.Begin(path, error) &&
+        stored = writer.Begin(target, error) &&
                  writer.AddRows(content.headwords, QStringLiteral("Importing"), written, present,
                                 error) &&
                  writer.Commit(error);
     }
+    if (stored && created && !PutNewKamusInPlace(target, path, error)) {
+        stored = false;
+        error =
+            QStringLiteral("cannot put the new dictionary in place as \"%1\": %2").arg(path, error);
+    }
     if (!stored) {
         if (created)
-            QFile::remove(path);
+            RemoveKamusFiles(target);
         PrintError(error);
         return kFailure;
     }
@@ -194,15 +211,16 @@ int RunBuild(const QStringList& args)
         return UsageError(syntax,
                           QStringLiteral("--freedict and --no-freedict exclude each other"));
     const QString path = TargetPath(parsed);
-    const bool replace = parsed.Has(QStringLiteral("--replace"));
-    if (QFileInfo::exists(path) && !replace) {
+    // Replacing a dictionary that is not there is building one.
+    const bool replace = parsed.Has(QStringLiteral("--replace")) && LocalFileExists(path);
+    if (LocalFileExists(path) && !replace) {
         PrintError(QStringLiteral("\"%1\" exists already and is left as it is (it may hold learned "
                                   "words); to rebuild it on purpose, run again with --replace, "
                                   "which keeps the old file as a backup")
                        .arg(path));
         return kFailure;
     }
-    if (!QFileInfo(path).absoluteDir().exists()) {
+    if (!ParentFolderExists(path)) {
         PrintError(QStringLiteral("cannot build \"%1\": the folder does not exist").arg(path));
         return kFailure;
     }
@@ -214,12 +232,12 @@ int RunBuild(const QStringList& args)
         return kFailure;
     }
     const QString building = path + QStringLiteral(".building");
-    QFile::remove(building); // left over from a run that was killed
+    RemoveKamusFiles(building); // left over from a run that was killed
     BuildCounts counts;
     QString backup;
     if (!CreateKamusFile(building, error) || !WriteBuild(building, source, counts, error) ||
         !PutInPlace(building, path, replace, backup, error)) {
-        QFile::remove(building);
+        RemoveKamusFiles(building);
         PrintError(error);
         return kFailure;
     }

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/Schema.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include "dictionary/KamusInstall.h"
+#include "platform/LocalName.h"
 
 #include <sqlite3.h>
 
@@ -44,20 +43,21 @@ QString KamusSchemaSql()
 
 bool CreateKamusFile(const QString& path, QString& error)
 {
-    const QFileInfo target(path);
-    if (target.exists()) {
+    if (LocalFileExists(path)) {
         error = QStringLiteral("cannot create \"%1\": the file already exists").arg(path);
         return false;
     }
-    if (!target.absoluteDir().exists()) {
+    if (!ParentFolderExists(path)) {
         error = QStringLiteral("cannot create \"%1\": the folder does not exist").arg(path);
         return false;
     }
-    const QString temporary = target.absoluteFilePath() + QStringLiteral(".creating");
-    QFile::remove(temporary);
+    // What a killed run left, its journal included: a journal beside the
+    // new file would be played back into it.
+    const QString temporary = path + QStringLiteral(".creating");
+    RemoveKamusFiles(temporary);
 
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(QFile::encodeName(temporary).constData(), &db,
+    int rc = sqlite3_open_v2(EncodeLocalName(temporary).constData(), &db,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc == SQLITE_OK) {
         char* message = nullptr;
@@ -72,15 +72,11 @@ bool CreateKamusFile(const QString& path, QString& error)
         rc = SQLITE_ERROR;
         error = QStringLiteral("the database could not be closed");
     }
+    if (rc == SQLITE_OK && !PutNewKamusInPlace(temporary, path, error))
+        rc = SQLITE_ERROR;
     if (rc != SQLITE_OK) {
-        QFile::remove(temporary);
+        RemoveKamusFiles(temporary);
         error = QStringLiteral("cannot create \"%1\": %2").arg(path, error);
-        return false;
-    }
-    if (!QFile::rename(temporary, path)) {
-        QFile::remove(temporary);
-        error =
-            QStringLiteral("cannot create \"%1\": the file could not be put in place").arg(path);
         return false;
     }
     return true;

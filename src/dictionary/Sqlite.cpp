@@ -3,14 +3,14 @@
 
 #include "dictionary/Schema.h"
 #include "platform/AsciiCase.h"
+#include "platform/LocalName.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QUrl>
 
 #include <sqlite3.h>
 
 #include <atomic>
+#include <sys/stat.h>
 
 namespace tembusa {
 
@@ -412,17 +412,18 @@ bool Connection::Open(const QString& connectionString)
     const bool uri = source.startsWith(QLatin1String("file:"));
     const QString path = uri ? QUrl(source).toLocalFile() : source;
     m_Path = path;
-    const QFileInfo file(path);
-    if (!file.exists())
+    const QByteArray local = EncodeLocalName(path);
+    struct stat info;
+    if (stat(local.constData(), &info) != 0)
         return Fail(kMissingFile,
                     QStringLiteral("The dictionary file \"%1\" does not exist.").arg(path));
-    if (file.isDir())
+    if (S_ISDIR(info.st_mode))
         return Fail(kMissingFile,
                     QStringLiteral("The dictionary \"%1\" is a folder, not a file.").arg(path));
 
     auto handle = std::make_shared<DbHandle>();
     // No SQLITE_OPEN_CREATE: opening never makes a file.
-    int rc = OpenFile(*handle, uri ? source.toUtf8() : QFile::encodeName(path),
+    int rc = OpenFile(*handle, uri ? source.toUtf8() : local,
                       SQLITE_OPEN_READWRITE | (uri ? SQLITE_OPEN_URI : 0));
     if (rc != SQLITE_OK) {
         const QString why = handle->Message();
@@ -439,7 +440,7 @@ bool Connection::Open(const QString& connectionString)
             (problem.number != SQLITE_READONLY && problem.number != SQLITE_CANTOPEN))
             return Fail(problem.number, problem.text);
         handle = std::make_shared<DbHandle>();
-        rc = OpenFile(*handle, QUrl::fromLocalFile(path).toEncoded() + "?immutable=1",
+        rc = OpenFile(*handle, "file:" + local.toPercentEncoding("/") + "?immutable=1",
                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
         if (rc != SQLITE_OK || !CheckTables(*handle, path, problem))
             return Fail(problem.number, problem.text);

@@ -3,7 +3,7 @@
 
 // The thin database layer under the dictionary: exactly the operations the
 // dictionary uses, over SQLite 3. The only code that sees sqlite3.h is here
-// and in Schema.cpp.
+// and in Schema.cpp and KamusInstall.cpp.
 
 #include <QByteArray>
 #include <QHash>

@@ -1,9 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/TextCodec.h"
 
+#include "platform/LocalName.h"
+
 #include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tembusa {
 namespace {
@@ -114,18 +121,26 @@ bool ReadAllBytes(QFileDevice& device, const QString& name, QByteArray& bytes, Q
 
 bool ReadFileBytes(const QString& path, QByteArray& bytes, QString& error)
 {
-    const QFileInfo info(path);
-    if (!info.exists()) {
+    // By the name's bytes, so that a name that is not UTF-8 opens too.
+    const QByteArray local = EncodeLocalName(path);
+    struct stat info;
+    const bool found = stat(local.constData(), &info) == 0;
+    if (!found && errno == ENOENT) {
         error = QStringLiteral("cannot read \"%1\": the file does not exist").arg(path);
         return false;
     }
-    if (info.isDir()) {
+    if (found && S_ISDIR(info.st_mode)) {
         error = QStringLiteral("cannot read \"%1\": it is a folder, not a file").arg(path);
         return false;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("cannot read \"%1\": %2").arg(path, file.errorString());
+    const int fd = open(local.constData(), O_RDONLY | O_CLOEXEC);
+    QFile file;
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        error = QStringLiteral("cannot read \"%1\": %2")
+                    .arg(path, fd < 0 ? QString::fromLocal8Bit(std::strerror(errno))
+                                      : file.errorString());
+        if (fd >= 0)
+            close(fd);
         return false;
     }
     return ReadAllBytes(file, QLatin1Char('"') + path + QLatin1Char('"'), bytes, error);

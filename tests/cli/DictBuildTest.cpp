@@ -6,8 +6,11 @@
 #include "support/QtPrinters.h"
 #include "support/TempFolder.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -290,14 +293,150 @@ TEST_F(DictBuild, NeverOverwritesADictionaryUnlessAskedAndKeepsABackup)
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("0 from FreeDict")));
     EXPECT_TRUE(run.out.contains(QStringLiteral("kept as \"%1.bak\"").arg(db)));
-    EXPECT_EQ(folder.Read(QStringLiteral("kamus.mdb.bak")), learned);
+    const QString backup = db + QStringLiteral(".bak");
+    EXPECT_EQ(Meaning(backup, QStringLiteral("kata saya"), 1), QVariant(QStringLiteral("learned")));
     EXPECT_EQ(Meaning(db, QStringLiteral("book"), 1), QVariant(QStringLiteral("buku")));
     EXPECT_EQ(Meaning(db, QStringLiteral("kata saya"), 1), QVariant());
+    const QByteArray firstBackup = folder.Read(QStringLiteral("kamus.mdb.bak"));
 
     run = Build({QStringLiteral("--no-freedict"), QStringLiteral("--replace")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("kept as \"%1.bak.1\"").arg(db)));
-    EXPECT_EQ(folder.Read(QStringLiteral("kamus.mdb.bak")), learned) << "an older backup stays";
+    EXPECT_EQ(folder.Read(QStringLiteral("kamus.mdb.bak")), firstBackup) << "an older backup stays";
+}
+
+TEST_F(DictBuild, ReplacingADictionaryThatIsNotThereBuildsIt)
+{
+    const CliRun run = Build({QStringLiteral("--no-freedict"), QStringLiteral("--replace")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_FALSE(run.out.contains(QStringLiteral("kept as")));
+    EXPECT_EQ(Meaning(db, QStringLiteral("book"), 1), QVariant(QStringLiteral("buku")));
+    EXPECT_FALSE(QFile::exists(db + QStringLiteral(".bak")));
+}
+
+TEST_F(DictBuild, AFailedReplaceSaysWhyAndKeepsNoBackup)
+{
+    test::CreateKamus(folder.path());
+    test::ExecSql(db, QStringLiteral("INSERT INTO [indo-data](English, Indo1) "
+                                     "VALUES('kata saya', 'learned')"));
+    {
+        const test::WriteLock otherProgram(db);
+        const CliRun run = Build({QStringLiteral("--no-freedict"), QStringLiteral("--replace")});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, QStringLiteral("tembusa: cannot replace \"%1\": it is locked by "
+                                          "another program; the old dictionary is unchanged\n")
+                               .arg(db));
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+    EXPECT_EQ(Meaning(db, QStringLiteral("kata saya"), 1), QVariant(QStringLiteral("learned")));
+    EXPECT_FALSE(QFile::exists(db + QStringLiteral(".bak"))) << "no backup for a failure";
+    EXPECT_FALSE(QFile::exists(db + QStringLiteral(".building")));
+
+    const CliRun run = Build({QStringLiteral("--no-freedict"), QStringLiteral("--replace")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("kept as \"%1.bak\"").arg(db)));
+}
+
+// A program killed while it had the dictionary open leaves its committed
+// changes in "kamus.mdb-wal". They belong to that file: a backup keeps them,
+// and they never reach a new file put under the name.
+TEST_F(DictBuild, ALogLeftBesideTheNameNeverReachesTheNewDictionary)
+{
+    const QString learned = QStringLiteral("INSERT INTO [indo-data](English, Indo1) "
+                                           "VALUES('kata saya', 'learned')");
+    struct Case
+    {
+        const char* name;
+        bool deleted; // the dictionary is gone, its log left
+        QStringList command;
+    } const cases[] = {
+        {"build --replace",
+         false,
+         {QStringLiteral("dict"), QStringLiteral("build"), QStringLiteral("--no-freedict"),
+          QStringLiteral("--replace"), QStringLiteral("--db"), db}},
+        {"build",
+         true,
+         {QStringLiteral("dict"), QStringLiteral("build"), QStringLiteral("--no-freedict"),
+          QStringLiteral("--db"), db}},
+        {"import-freedict",
+         true,
+         {QStringLiteral("dict"), QStringLiteral("import-freedict"),
+          folder.file(QStringLiteral("t.index")), folder.file(QStringLiteral("t.dict.dz")),
+          QStringLiteral("--db"), db}},
+        {"create", true, {QStringLiteral("dict"), QStringLiteral("create"), db}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString& name : QDir(folder.path()).entryList(QDir::Files))
+            if (name.startsWith(QLatin1String("kamus.mdb")))
+                QFile::remove(folder.file(name));
+        test::CreateKamus(folder.path());
+        // Enough rows that the log holds the pages a new file has too.
+        test::ExecSql(db, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                                         "FROM n WHERE i < 300) INSERT INTO [indo-data](English, "
+                                         "Indo1) SELECT 'old' || i, 'lama' FROM n"));
+        test::ExecSqlLeavingWal(db, learned);
+        if (c.deleted)
+            QFile::remove(db);
+
+        const CliRun run = Tembusa(c.command);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(test::QueryValue(db, QStringLiteral("PRAGMA integrity_check")),
+                  QVariant(QStringLiteral("ok")));
+        EXPECT_EQ(test::QueryValue(db, QStringLiteral("SELECT count(*) FROM [indo-data] WHERE "
+                                                      "English = 'kata saya' OR English = 'old1'")),
+                  QVariant(qint64(0)));
+        if (!c.deleted) {
+            EXPECT_EQ(Meaning(db + QStringLiteral(".bak"), QStringLiteral("kata saya"), 1),
+                      QVariant(QStringLiteral("learned")))
+                << "the backup holds what the log held";
+        }
+    }
+}
+
+TEST_F(DictImport, AKilledImportNeverLeavesAnEmptyNewDictionary)
+{
+    QByteArray index;
+    QByteArray text;
+    constexpr int kHeadwords = 2500;
+    for (int i = 0; i < kHeadwords; ++i) {
+        const QByteArray body = "w" + QByteArray::number(i) + "\nk" + QByteArray::number(i) + "\n";
+        index += "w" + QByteArray::number(i) + '\t' + DictdNumber(text.size()) + '\t' +
+                 DictdNumber(body.size()) + '\n';
+        text += body;
+    }
+    folder.Write(QStringLiteral("big.index"), index);
+    folder.Write(QStringLiteral("big.dict.dz"), Dictzip(text));
+    const QString db = folder.file(QStringLiteral("new.mdb"));
+    const QStringList args{QStringLiteral("dict"),
+                           QStringLiteral("import-freedict"),
+                           folder.file(QStringLiteral("big.index")),
+                           folder.file(QStringLiteral("big.dict.dz")),
+                           QStringLiteral("--db"),
+                           db};
+
+    // Killed as soon as it has made a file.
+    QProcess import;
+    import.start(QStringLiteral(TEMBUSA_CLI_PATH), args);
+    ASSERT_TRUE(import.waitForStarted());
+    QElapsedTimer clock;
+    clock.start();
+    while (!QFile::exists(db) && !QFile::exists(db + QStringLiteral(".importing")) &&
+           clock.elapsed() < 30000)
+        QThread::usleep(200);
+    import.kill();
+    import.waitForFinished();
+    if (QFile::exists(db)) {
+        EXPECT_EQ(test::QueryValue(db, QStringLiteral("SELECT count(*) FROM [indo-data]")),
+                  QVariant(qint64(kHeadwords)))
+            << "a dictionary under the name is whole";
+    }
+
+    const CliRun again = Tembusa(args);
+    EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
+    EXPECT_EQ(test::QueryValue(db, QStringLiteral("SELECT count(*) FROM [indo-data]")),
+              QVariant(qint64(kHeadwords)));
+    EXPECT_FALSE(QFile::exists(db + QStringLiteral(".importing")));
 }
 
 TEST_F(DictBuild, RefusesMissingSourcesAndWrongUsage)

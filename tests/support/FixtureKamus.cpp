@@ -32,6 +32,24 @@ void ExecSql(const QString& dbPath, const QString& sql)
     sqlite3_close(db);
 }
 
+void ExecSqlLeavingWal(const QString& dbPath, const QString& sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(
+        sqlite3_open_v2(QFile::encodeName(dbPath).constData(), &db, SQLITE_OPEN_READWRITE, nullptr),
+        SQLITE_OK);
+    // No checkpoint, neither on the way nor on closing: as after a kill.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    const QString statements =
+        QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; ") + sql;
+    char* message = nullptr;
+    const int rc = sqlite3_exec(db, statements.toUtf8().constData(), nullptr, nullptr, &message);
+    EXPECT_EQ(rc, SQLITE_OK) << (message ? message : "") << " in " << sql.toStdString();
+    sqlite3_free(message);
+    sqlite3_close(db);
+    EXPECT_TRUE(QFile::exists(dbPath + QStringLiteral("-wal")));
+}
+
 QVariant QueryValue(const QString& dbPath, const QString& sql)
 {
     sqlite3* db = nullptr;

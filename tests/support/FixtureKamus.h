@@ -23,6 +23,11 @@ QVariant QueryValue(const QString& dbPath, const QString& sql);
 // the first page), but every read of a row fails as a damaged file.
 QString CreateDamagedKamus(const QString& folder);
 
+// Runs SQL statements on a dictionary file in WAL mode as a program that is
+// killed afterwards: the changes are committed, but only to the file's
+// write-ahead log ("-wal"), which stays beside it.
+void ExecSqlLeavingWal(const QString& dbPath, const QString& sql);
+
 // Holds the write lock of a dictionary, as another program writing to it
 // does, until destroyed.
 class WriteLock
