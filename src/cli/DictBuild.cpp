@@ -125,7 +125,8 @@ int RunImportFreeDict(const QStringList& args)
             ".dict.dz data) to the dictionary database: the application folder's kamus.mdb,\n"
             "or FILE with --db (created when missing). Each headword gets the first five of\n"
             "its translations. Words the database holds already keep their rows. The import\n"
-            "is one transaction: after an error the database is unchanged."),
+            "is one transaction: after an error the database is unchanged. Data that\n"
+            "inflates to more than 256 MiB is refused as no dictionary."),
         {QStringLiteral("--db")},
         {},
         2,

@@ -12,10 +12,6 @@
 namespace tembusa::cli {
 namespace {
 
-// A decompressed dictionary larger than this is not a dictionary but a
-// broken or hostile file; FreeDict's largest are a few tens of megabytes.
-constexpr qint64 kMaxDataSize = qint64(1) << 30;
-
 struct IndexLine
 {
     QString word;
@@ -73,45 +69,69 @@ bool ReadIndex(const QString& path, std::vector<IndexLine>& lines, QString& erro
     return true;
 }
 
-// Inflates a whole gzip stream; a dictzip file is one, with its chunk table
-// in the header's extra field, which zlib passes over.
+// The size the gzip trailer gives for the inflated data (modulo 4 GiB): a
+// hint for the buffer only, as the file may lie.
+qint64 StatedSize(const QByteArray& packed)
+{
+    if (packed.size() < 18)
+        return 0;
+    const auto byte = [&](qsizetype i) {
+        return qint64(uchar(packed.at(packed.size() - 4 + i)));
+    };
+    return byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
+}
+
+// Inflates a whole gzip stream piece by piece, and stops as soon as it would
+// grow past kMaxFreeDictData: data larger than that is not a dictionary but a
+// broken or hostile file (a "gzip bomb" of a few megabytes inflates to
+// gigabytes), and it never takes more memory than that. FreeDict's largest
+// dictionaries are a few tens of megabytes. A dictzip file is one gzip
+// stream, with its chunk table in the header's extra field, which zlib
+// passes over.
 bool Inflate(const QString& path, QByteArray& data, QString& error)
 {
     QByteArray packed;
     if (!ReadFileBytes(path, packed, error))
         return false;
-    if (packed.size() > kMaxDataSize) {
-        error = QStringLiteral("%1: the file is too large to be a dictionary").arg(path);
-        return false;
-    }
     z_stream stream{};
     if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK) {
         error = QStringLiteral("%1: zlib cannot be started").arg(path);
         return false;
     }
+    data.reserve(qMin(StatedSize(packed), kMaxFreeDictData));
     stream.next_in = reinterpret_cast<Bytef*>(packed.data());
     stream.avail_in = uInt(packed.size());
     char buffer[65536];
     int rc = Z_OK;
+    bool tooLarge = false;
     while (rc == Z_OK) {
         stream.next_out = reinterpret_cast<Bytef*>(buffer);
         stream.avail_out = sizeof buffer;
         rc = inflate(&stream, Z_NO_FLUSH);
-        data.append(buffer, qsizetype(sizeof buffer - stream.avail_out));
-        if (data.size() > kMaxDataSize)
-            rc = Z_MEM_ERROR;
+        const qsizetype produced = qsizetype(sizeof buffer - stream.avail_out);
+        if (data.size() + produced > kMaxFreeDictData) {
+            tooLarge = true;
+            break;
+        }
+        // Grows by doubling, but never past the cap.
+        if (data.capacity() < data.size() + produced)
+            data.reserve(qMin(kMaxFreeDictData, qMax(2 * data.capacity(), data.size() + produced)));
+        data.append(buffer, produced);
     }
     const QString zlibMessage = QString::fromUtf8(stream.msg ? stream.msg : "");
     inflateEnd(&stream);
-    if (rc == Z_STREAM_END)
+    if (rc == Z_STREAM_END && !tooLarge)
         return true;
-    data.clear();
-    if (rc == Z_BUF_ERROR)
+    data = QByteArray();
+    if (tooLarge)
+        error = QStringLiteral("%1: the data inflates to more than %2 MiB, too large to be a "
+                               "dictionary")
+                    .arg(path)
+                    .arg(kMaxFreeDictData / (1024 * 1024));
+    else if (rc == Z_BUF_ERROR)
         error = QStringLiteral("%1: the compressed data ends early (the file is empty or "
                                "truncated)")
                     .arg(path);
-    else if (rc == Z_MEM_ERROR)
-        error = QStringLiteral("%1: the data is too large to be a dictionary").arg(path);
     else
         error =
             QStringLiteral("%1: not a readable dictzip (gzip) file: %2")

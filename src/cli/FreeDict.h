@@ -15,6 +15,9 @@
 
 namespace tembusa::cli {
 
+// The most a dictionary's data may inflate to; larger data is refused.
+constexpr qint64 kMaxFreeDictData = qint64(256) * 1024 * 1024;
+
 struct FreeDictContent
 {
     // The headwords with at least one translation, in the order of the index:
@@ -26,7 +29,8 @@ struct FreeDictContent
     qint32 withoutTranslation = 0; // headwords left without a translation
 };
 
-// Reads both files whole. On failure returns false, leaves content empty and
+// Reads both files whole (the data at most kMaxFreeDictData once inflated).
+// On failure returns false, leaves content empty and
 // puts into error a message naming the file, and for the index the line.
 bool ReadFreeDict(const QString& indexPath, const QString& dataPath, FreeDictContent& content,
                   QString& error);

@@ -12,4 +12,8 @@ QByteArray DictdNumber(qint64 value);
 // carries the "RA" chunk table in its extra field.
 QByteArray Dictzip(const QByteArray& text);
 
+// A gzip file of a few kilobytes per mebibyte that inflates to that many
+// mebibytes of zero bytes: a "gzip bomb", made without ever holding it.
+QByteArray GzipOfZeros(int mebibytes);
+
 } // namespace tembusa::test
