@@ -1,14 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliOptions.h"
 
+#include "platform/ConsoleUi.h"
+#include "platform/LocalName.h"
 #include "platform/TextCodec.h"
 
 #include <QFile>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tembusa::cli {
 namespace {
+
+int g_StdoutErrno = 0; // of the last failed write
+
+// The permissions of the file a save replaces, else those a new file gets.
+mode_t NewFileMode(const QByteArray& target)
+{
+    struct stat info;
+    if (stat(target.constData(), &info) == 0)
+        return info.st_mode & 07777;
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
 
 void PrintHelp(const CommandSpec& syntax)
 {
@@ -21,7 +41,9 @@ void PrintHelp(const CommandSpec& syntax)
 
 void PrintError(const QString& message)
 {
-    std::fprintf(stderr, "tembusa: %s\n", message.toUtf8().constData());
+    // Messages name files and words, which may hold anything.
+    const QString text = IsTerminal(stderr) ? TerminalSafe(message) : message;
+    std::fprintf(stderr, "tembusa: %s\n", text.toUtf8().constData());
 }
 
 int UsageError(const CommandSpec& syntax, const QString& message)
@@ -48,13 +70,16 @@ int ParseArgs(const QStringList& args, const CommandSpec& syntax, ParsedArgs& pa
             if (syntax.flagOptions.contains(name) && eq < 0) {
                 parsed.flags << name;
             } else if (syntax.valueOptions.contains(name)) {
-                if (eq >= 0) {
-                    parsed.values.insert(name, arg.mid(eq + 1));
-                } else if (i + 1 < args.size()) {
-                    parsed.values.insert(name, args.at(++i));
-                } else {
+                if (eq < 0 && i + 1 >= args.size())
                     return UsageError(syntax, QStringLiteral("option %1 needs a value").arg(name));
-                }
+                const QString value = eq >= 0 ? arg.mid(eq + 1) : args.at(++i);
+                // An empty value names no file; taken silently it would mean
+                // the default one.
+                if (value.isEmpty())
+                    return UsageError(
+                        syntax,
+                        QStringLiteral("option %1 needs a value that is not empty").arg(name));
+                parsed.values.insert(name, value);
             } else {
                 return UsageError(syntax, QStringLiteral("unknown option %1").arg(arg));
             }
@@ -71,10 +96,47 @@ int ParseArgs(const QStringList& args, const CommandSpec& syntax, ParsedArgs& pa
 
 bool WriteStdout(const QByteArray& bytes)
 {
-    if (!bytes.isEmpty() &&
-        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()))
-        return false;
-    return std::fflush(stdout) == 0;
+    if ((bytes.isEmpty() ||
+         std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size())) &&
+        std::fflush(stdout) == 0)
+        return true;
+    g_StdoutErrno = errno;
+    return false;
+}
+
+QString StdoutError()
+{
+    return QString::fromLocal8Bit(std::strerror(g_StdoutErrno));
+}
+
+QByteArray StdoutBytes(const QString& text)
+{
+    static const bool terminal = IsTerminal(stdout);
+    return (terminal ? TerminalSafe(text) : text).toUtf8();
+}
+
+bool SaveFile(const QString& path, const QByteArray& bytes, QString& error)
+{
+    const QByteArray target = EncodeLocalName(path);
+    QByteArray temporary = target + ".XXXXXX";
+    const int fd = mkstemp(temporary.data());
+    int why = fd < 0 ? errno : 0;
+    if (fd >= 0) {
+        if (!WriteAll(fd, bytes.constData(), bytes.size()) ||
+            fchmod(fd, NewFileMode(target)) != 0 || fsync(fd) != 0)
+            why = errno;
+        if (close(fd) != 0 && why == 0)
+            why = errno;
+        if (why == 0 && std::rename(temporary.constData(), target.constData()) != 0)
+            why = errno;
+        if (why != 0)
+            unlink(temporary.constData());
+    }
+    if (why == 0)
+        return true;
+    error = QStringLiteral("cannot write \"%1\": %2")
+                .arg(path, QString::fromLocal8Bit(std::strerror(why)));
+    return false;
 }
 
 bool ReadInputText(const QString& fileName, QString& text, QString& error)

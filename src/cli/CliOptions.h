@@ -42,6 +42,18 @@ int UsageError(const CommandSpec& syntax, const QString& message);
 // Writes bytes to standard output exactly as they are.
 bool WriteStdout(const QByteArray& bytes);
 
+// Why the last WriteStdout failed ("File too large").
+QString StdoutError();
+
+// Text for standard output, as UTF-8: on a terminal with its hidden control
+// characters made visible (TerminalSafe), elsewhere exactly the text.
+QByteArray StdoutBytes(const QString& text);
+
+// Writes a file whole: under a temporary name beside it, renamed over it
+// when complete, so it holds the old or the new bytes. Names that are not
+// UTF-8 work. On failure returns false with a message naming the file.
+bool SaveFile(const QString& path, const QByteArray& bytes, QString& error);
+
 // Reads a whole text file, or standard input for an empty name or "-".
 bool ReadInputText(const QString& fileName, QString& text, QString& error);
 

@@ -22,7 +22,7 @@ const QString kDefaultFreeDict = QStringLiteral("/usr/share/dictd/freedict-eng-i
 
 void PrintResult(const QString& line)
 {
-    WriteStdout((line + QLatin1Char('\n')).toUtf8());
+    WriteStdout(StdoutBytes(line + QLatin1Char('\n')));
 }
 
 QString TargetPath(const ParsedArgs& parsed)

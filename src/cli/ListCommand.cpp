@@ -40,10 +40,10 @@ int RunList(const QStringList& args)
                                                                   : *tables.words;
     bool written = true;
     WriteUnits(table, text, [&written](const QString& piece) {
-        written = written && WriteStdout(piece.toUtf8());
+        written = written && WriteStdout(StdoutBytes(piece));
     });
     if (!written) {
-        PrintError(QStringLiteral("cannot write to standard output"));
+        PrintError(QStringLiteral("cannot write to standard output: %1").arg(StdoutError()));
         return kFailure;
     }
     return kSuccess;

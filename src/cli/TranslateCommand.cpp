@@ -7,9 +7,9 @@
 
 #include "dictionary/Connect.h"
 #include "platform/AsciiCase.h"
+#include "platform/ConsoleUi.h"
+#include "platform/StopFlag.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <QSet>
 #include <QStringEncoder>
 
@@ -81,7 +81,7 @@ public:
     {
         if (m_Failed)
             return;
-        m_Buffer += m_Encoder.encode(text);
+        m_Buffer += m_Encoder.encode(m_Terminal ? TerminalSafe(text) : text);
         if (m_Buffer.size() >= kFlushSize)
             Flush();
     }
@@ -107,6 +107,7 @@ private:
     }
 
     TlrEngine& m_Engine;
+    const bool m_Terminal = IsTerminal(stdout);
     // Keeps a character split between two pieces whole.
     QStringEncoder m_Encoder{QStringConverter::Utf8};
     QByteArray m_Buffer;
@@ -115,15 +116,10 @@ private:
 
 bool WriteWordList(const QString& fileName, const QStringList& words, QString& error)
 {
-    QSaveFile out(fileName);
     QByteArray bytes;
     for (const QString& word : words)
         bytes += word.toUtf8() + '\n';
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-        error = QStringLiteral("cannot write \"%1\": %2").arg(fileName, out.errorString());
-        return false;
-    }
-    return true;
+    return SaveFile(fileName, bytes, error);
 }
 
 // Points the dictionary at --db, or says why the file is unusable.
@@ -188,13 +184,21 @@ int RunTranslate(const QStringList& args)
     if (!engine.DictionaryFailure().isEmpty())
         return kFailure;
 
+    // Only a stop of the user's own (s in a question) leaves the flag set
+    // with the output whole.
+    const bool stopped = g_StopFlag;
     if (!out.Finish()) {
-        PrintError(QStringLiteral("cannot write to standard output"));
+        PrintError(QStringLiteral("cannot write to standard output: %1").arg(StdoutError()));
         return kFailure;
     }
     const QString unknownFile = parsed.values.value(QStringLiteral("--unknown"));
     if (!unknownFile.isEmpty() && !WriteWordList(unknownFile, unknown.Words(), error)) {
         PrintError(error);
+        return kFailure;
+    }
+    if (stopped) {
+        PrintError(QStringLiteral("the translation was stopped (s); the output ends with the "
+                                  "sentence where it stopped"));
         return kFailure;
     }
     return kSuccess;
@@ -230,11 +234,11 @@ int RunLookup(const QStringList& args)
         // A failed query found nothing, whatever its outcome code says.
         if (!kamus.Failure().isEmpty())
             return kFailure;
-        out += (meaning + QLatin1Char('\t') + QString::number(kamus.Flag()) + QLatin1Char('\n'))
-                   .toUtf8();
+        out += StdoutBytes(meaning + QLatin1Char('\t') + QString::number(kamus.Flag()) +
+                           QLatin1Char('\n'));
     }
     if (!WriteStdout(out)) {
-        PrintError(QStringLiteral("cannot write to standard output"));
+        PrintError(QStringLiteral("cannot write to standard output: %1").arg(StdoutError()));
         return kFailure;
     }
     return kSuccess;

@@ -6,7 +6,9 @@
 #include <tembusa/Error.h>
 
 #include "platform/AppFolder.h"
+#include "platform/LocalName.h"
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 
@@ -80,9 +82,13 @@ int Dispatch(const QStringList& args)
 
 int main(int argc, char** argv)
 {
+    // Past the file size limit a write then fails with "File too large" and
+    // the command says so, instead of the process being killed unheard.
+    std::signal(SIGXFSZ, SIG_IGN);
     QStringList args;
+    // File names keep the bytes they have, UTF-8 or not.
     for (int i = 1; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
+        args << tembusa::DecodeLocalName(argv[i]);
     try {
         return Dispatch(args);
     } catch (const tembusa::Error& error) {

@@ -75,11 +75,9 @@ public:
     // Why rc happened, in words a user knows.
     QString Reason(int rc) const
     {
-        const int system = m_Db ? sqlite3_system_errno(m_Db) : 0;
-        QString text = QString::fromUtf8(sqlite3_errstr(rc));
-        // A failed system call says more than "disk I/O error": "File too large".
-        if (system != 0 && ((rc & 0xff) == SQLITE_IOERR || (rc & 0xff) == SQLITE_CANTOPEN))
-            text += QStringLiteral(" (%1)").arg(SystemReason(system));
+        const QString text = m_Db && sqlite3_errcode(m_Db) == (rc & 0xff)
+                                 ? ErrorMessage(m_Db)
+                                 : QString::fromUtf8(sqlite3_errstr(rc));
         return DbErrorReason({rc & 0xff, text});
     }
 
@@ -125,20 +123,6 @@ int CopyIntoDictionary(Database& target, Database& source)
     if (rc == SQLITE_OK && wal && targetSize != sourceSize)
         target.Query("PRAGMA journal_mode=WAL", mode);
     return rc;
-}
-
-bool WriteAll(int fd, const char* bytes, ssize_t size)
-{
-    while (size > 0) {
-        const ssize_t written = write(fd, bytes, size_t(size));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        bytes += written;
-        size -= written;
-    }
-    return true;
 }
 
 // A byte-for-byte copy into a new file; errno tells why it failed.

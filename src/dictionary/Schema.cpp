@@ -2,6 +2,7 @@
 #include "dictionary/Schema.h"
 
 #include "dictionary/KamusInstall.h"
+#include "dictionary/Sqlite.h"
 #include "platform/LocalName.h"
 
 #include <sqlite3.h>
@@ -63,10 +64,10 @@ bool CreateKamusFile(const QString& path, QString& error)
         char* message = nullptr;
         rc = sqlite3_exec(db, KamusSchemaSql().toUtf8().constData(), nullptr, nullptr, &message);
         if (rc != SQLITE_OK)
-            error = QString::fromUtf8(message ? message : sqlite3_errstr(rc));
+            error = ErrorMessage(db);
         sqlite3_free(message);
     } else {
-        error = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        error = db ? ErrorMessage(db) : QString::fromUtf8(sqlite3_errstr(rc));
     }
     if (sqlite3_close(db) != SQLITE_OK && rc == SQLITE_OK) {
         rc = SQLITE_ERROR;

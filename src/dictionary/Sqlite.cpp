@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <cstring>
 #include <sys/stat.h>
 
 namespace tembusa {
@@ -47,6 +48,19 @@ bool DbError::IsBusy() const
 bool DbError::IsReadOnly() const
 {
     return number == SQLITE_READONLY || number == SQLITE_PERM;
+}
+
+QString ErrorMessage(sqlite3* db)
+{
+    if (!db)
+        return QString();
+    QString text = QString::fromUtf8(sqlite3_errmsg(db));
+    // A failed system call says more than "disk I/O error": "File too large".
+    const int code = sqlite3_errcode(db);
+    const int system = sqlite3_system_errno(db);
+    if (system != 0 && (code == SQLITE_IOERR || code == SQLITE_CANTOPEN))
+        text += QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(system)));
+    return text;
 }
 
 QString DbErrorReason(const DbError& error)
@@ -183,7 +197,7 @@ struct DbHandle
         return generation;
     }
 
-    QString Message() const { return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString(); }
+    QString Message() const { return ErrorMessage(db); }
 
     // A prepared statement for sql, compiled on first use and kept; ready to
     // bind (reset, no bindings).
@@ -280,6 +294,10 @@ QString UnreadableMessage(int rc, const QString& path, const QString& why)
     if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
         return QStringLiteral("The dictionary \"%1\" is locked by another program: %2")
             .arg(path, why);
+    // The file may be fine; the system failed to read it or to make the
+    // files SQLite keeps beside it.
+    if (rc == SQLITE_IOERR || rc == SQLITE_CANTOPEN || rc == SQLITE_NOMEM || rc == SQLITE_FULL)
+        return QStringLiteral("The dictionary \"%1\" cannot be read: %2").arg(path, why);
     return QStringLiteral("The file \"%1\" is not a dictionary database: %2").arg(path, why);
 }
 

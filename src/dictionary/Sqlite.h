@@ -17,6 +17,8 @@
 #include <optional>
 #include <vector>
 
+struct sqlite3;
+
 namespace tembusa {
 
 struct DbHandle; // the open database and its prepared statements
@@ -33,6 +35,10 @@ struct DbError
     // The file, or the connection, cannot be written.
     bool IsReadOnly() const;
 };
+
+// The connection's last error: SQLite's message and, for a failed system
+// call, its reason ("disk I/O error (File too large)"). Empty for nullptr.
+QString ErrorMessage(sqlite3* db);
 
 // The reason of a failure in words a user knows: a full disk is "No space
 // left on device".

@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <unistd.h>
+
 namespace tembusa {
 namespace {
 
@@ -22,7 +24,39 @@ QByteArray ConsoleLines(const QString& text)
 
 const QString kTab = QStringLiteral("\t");
 
+bool IsHiddenControl(char16_t c)
+{
+    if (c == u'\t' || c == u'\n' || c == u'\r')
+        return false;
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
 } // namespace
+
+QString TerminalSafe(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && !IsHiddenControl(text.at(i).unicode()))
+        ++i;
+    if (i == text.size())
+        return text;
+    QString safe = text.left(i);
+    for (; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (!IsHiddenControl(c))
+            safe += QChar(c);
+        else if (c < 0x80)
+            safe += QStringLiteral("\\x%1").arg(int(c), 2, 16, QLatin1Char('0'));
+        else
+            safe += QStringLiteral("\\u%1").arg(int(c), 4, 16, QLatin1Char('0'));
+    }
+    return safe;
+}
+
+bool IsTerminal(std::FILE* stream)
+{
+    return stream && isatty(fileno(stream));
+}
 
 ConsoleUi::~ConsoleUi()
 {
@@ -32,7 +66,8 @@ ConsoleUi::~ConsoleUi()
 
 void ConsoleUi::Print(const QString& text)
 {
-    std::fputs(ConsoleLines(text).constData(), m_Out);
+    // Boxes show words, meanings and file names, which may hold anything.
+    std::fputs(ConsoleLines(IsTerminal(m_Out) ? TerminalSafe(text) : text).constData(), m_Out);
     std::fflush(m_Out);
 }
 

@@ -7,6 +7,16 @@
 
 namespace tembusa {
 
+// Text for a terminal: control characters that could move the cursor, change
+// the title or the colours, or hide what is shown (ESC, BEL, backspace, C1
+// controls, DEL) become visible escapes such as "\x1b"; TAB and the line
+// ends stay as they are.
+QString TerminalSafe(const QString& text);
+
+// Whether stream is a terminal, where text goes through TerminalSafe; a pipe
+// or a file gets the bytes exactly.
+bool IsTerminal(std::FILE* stream);
+
 // The Ui of the command-line client: boxes become lines on standard error,
 // and the dialogs ask on the terminal. Standard input may carry the text
 // being translated, so answers are read from the terminal itself; without

@@ -107,6 +107,20 @@ bool ParentFolderExists(const QString& path)
     return stat(folder.constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+bool WriteAll(int fd, const char* bytes, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t written = write(fd, bytes, size_t(size));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes += written;
+        size -= written;
+    }
+    return true;
+}
+
 bool RenameNoReplace(const QString& from, const QString& to)
 {
     const QByteArray source = EncodeLocalName(from);

@@ -27,4 +27,7 @@ bool ParentFolderExists(const QString& path);
 // EEXIST); never replaces a file.
 bool RenameNoReplace(const QString& from, const QString& to);
 
+// Writes all of bytes to a file descriptor; false (errno set) on failure.
+bool WriteAll(int fd, const char* bytes, qint64 size);
+
 } // namespace tembusa

@@ -17,6 +17,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <csignal>
+
 namespace {
 
 // The menu entry's and the icon's name.
@@ -52,6 +54,9 @@ QStringList CommandLineFiles(const QApplication& app)
 
 int main(int argc, char** argv)
 {
+    // Past the file size limit a save fails with "File too large", which the
+    // user is shown, instead of the program being killed with the text unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Rumbela"));
     QApplication::setApplicationVersion(QStringLiteral(TEMBUSA_VERSION_STRING));

@@ -4,10 +4,14 @@
 #include "support/QtPrinters.h"
 #include "support/TempFolder.h"
 
+#include "ProcessRun.h"
+
 #include <QFile>
 #include <QProcess>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
 
 namespace tembusa {
 namespace {
@@ -106,6 +110,18 @@ TEST(Cli, FailuresAndWrongUsage)
          {QStringLiteral("dict")},
          2,
          QStringLiteral("missing dictionary command")},
+        {"empty dictionary name",
+         {QStringLiteral("translate"), QStringLiteral("--db"), QString()},
+         2,
+         QStringLiteral("option --db needs a value that is not empty")},
+        {"empty dictionary name after =",
+         {QStringLiteral("lookup"), QStringLiteral("--db="), QStringLiteral("word")},
+         2,
+         QStringLiteral("option --db needs a value that is not empty")},
+        {"empty file for unknown words",
+         {QStringLiteral("translate"), QStringLiteral("--unknown"), QString()},
+         2,
+         QStringLiteral("option --unknown needs a value that is not empty")},
         {"create in a missing folder",
          {QStringLiteral("dict"), QStringLiteral("create"),
           folder.file(QStringLiteral("no/k.mdb"))},
@@ -218,6 +234,108 @@ TEST(Cli, DictCreateMakesAnEmptyDictionaryAndNeverReplacesOne)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("already exists")));
     EXPECT_EQ(folder.Read(QStringLiteral("new.mdb")), before);
+}
+
+// A dictionary with one meaning that holds control characters, as a file
+// from anywhere may.
+QString ControlKamus(const test::TempFolder& folder)
+{
+    const QString db = test::CreateKamus(folder.path());
+    test::ExecSql(db, QStringLiteral("INSERT INTO [indo-data](English, Indo1, Indo2) VALUES "
+                                     "('hello', 'halo', NULL), ('world', 'dunia' || char(27) || "
+                                     "'[31m', 'jagat');"));
+    return db;
+}
+
+TEST(Cli, ControlCharactersAreShownEscapedOnATerminalOnly)
+{
+    test::TempFolder folder;
+    const QByteArray db = ControlKamus(folder).toUtf8();
+    folder.Write(QStringLiteral("in.txt"), "Hello world. \x07Hello.\n");
+    const QByteArray in = folder.file(QStringLiteral("in.txt")).toUtf8();
+
+    // Into a pipe or a file: the bytes exactly, as scripts expect.
+    const test::RawRun piped = test::RunTembusa({"translate", "--db", db, in});
+    EXPECT_EQ(piped.exitCode, 0) << piped.err.constData();
+    EXPECT_EQ(piped.out, QByteArray("Halo dunia\x1b[31m. \x07Halo. \n"));
+
+    test::RunOptions onTerminal;
+    onTerminal.terminal = true;
+    const test::RawRun shown = test::RunTembusa({"translate", "--db", db, in}, onTerminal);
+    EXPECT_EQ(shown.exitCode, 0) << shown.err.constData();
+    EXPECT_EQ(shown.out, QByteArray("Halo dunia\\x1b[31m. \\x07Halo. \n"));
+
+    // The meaning choice shows the meanings on the terminal too.
+    onTerminal.errApart = false;
+    onTerminal.answers = "2\n";
+    const test::RawRun asked = test::RunTembusa({"translate", "--ask", "--db", db, in}, onTerminal);
+    EXPECT_EQ(asked.exitCode, 0) << asked.out.constData();
+    EXPECT_TRUE(asked.out.contains("1) dunia\\x1b[31m")) << asked.out.constData();
+    EXPECT_FALSE(asked.out.contains("dunia\x1b")) << asked.out.constData();
+    EXPECT_TRUE(asked.out.contains("Halo jagat. \\x07Halo. ")) << asked.out.constData();
+}
+
+TEST(Cli, AStopInTheMeaningChoiceIsReported)
+{
+    test::TempFolder folder;
+    const QByteArray db = ControlKamus(folder).toUtf8();
+    folder.Write(QStringLiteral("in.txt"), "Hello. Hello world. Hello.\n");
+    test::RunOptions onTerminal;
+    onTerminal.terminal = true;
+    onTerminal.answers = "s\n";
+    const test::RawRun run = test::RunTembusa(
+        {"translate", "--ask", "--db", db, folder.file(QStringLiteral("in.txt")).toUtf8()},
+        onTerminal);
+    EXPECT_EQ(run.exitCode, 1);
+    // The word asked about stays English; nothing after its sentence is made.
+    EXPECT_EQ(run.out, QByteArray("Halo. Halo world. "));
+    EXPECT_TRUE(run.err.endsWith("tembusa: the translation was stopped (s); the output ends "
+                                 "with the sentence where it stopped\n"))
+        << run.err.constData();
+}
+
+TEST(Cli, PastTheFileSizeLimitAWriteFailsWithAMessage)
+{
+    test::TempFolder folder;
+    const QByteArray db = ControlKamus(folder).toUtf8();
+    folder.Write(QStringLiteral("in.txt"), QByteArray("Hello world. ").repeated(10000));
+    const QByteArray in = folder.file(QStringLiteral("in.txt")).toUtf8();
+    test::RunOptions limited;
+    limited.fileSizeLimit = 64 * 1024; // room for the dictionary's shared memory, not the output
+    for (const QList<QByteArray>& args :
+         {QList<QByteArray>{"translate", "--db", db, in}, QList<QByteArray>{"list", "words", in}}) {
+        SCOPED_TRACE(args.first().constData());
+        const test::RawRun run = test::RunTembusa(args, limited);
+        EXPECT_EQ(run.exitCode, 1) << "not killed by SIGXFSZ";
+        EXPECT_EQ(run.err,
+                  QByteArray("tembusa: cannot write to standard output: File too large\n"));
+    }
+}
+
+TEST(Cli, FileNamesThatAreNotUtf8AreOpened)
+{
+    test::TempFolder folder;
+    const QByteArray base = folder.path().toUtf8() + '/';
+    const QByteArray db = base + "k\xe9.mdb"; // Latin-1 names
+    const QByteArray in = base + "caf\xe9.txt";
+    const QByteArray unknown = base + "unbekannt\xfc.txt";
+    ASSERT_EQ(test::RunTembusa({"dict", "create", db}).exitCode, 0);
+    QFile text;
+    const int fd = open(in.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_TRUE(fd >= 0 && text.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+    text.write("Hello zork.\n");
+    text.close();
+
+    const test::RawRun run = test::RunTembusa({"translate", "--db", db, "--unknown", unknown, in});
+    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    EXPECT_EQ(run.out, QByteArray("Hello zork. \n"));
+    QFile written;
+    const int back = open(unknown.constData(), O_RDONLY);
+    ASSERT_TRUE(back >= 0 && written.open(back, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        << "the list is written under the very name given";
+    EXPECT_EQ(written.readAll(), QByteArray("Hello\nzork\n"));
+    EXPECT_TRUE(
+        test::RunTembusa({"list", "words", in}).out.startsWith("\r\n1,6-Hello\r\n7,11-zork"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // Importing a dictd dictionary and building the default dictionary, run
 // through the real program on a small dictionary written here.
 #include "Dictzip.h"
+#include "ProcessRun.h"
 #include "support/FixtureKamus.h"
 #include "support/QtPrinters.h"
 #include "support/TempFolder.h"
@@ -13,12 +14,6 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <vector>
 
 namespace tembusa {
 namespace {
@@ -240,52 +235,22 @@ TEST_F(DictImport, BadInputNamesTheFileAndLeavesTheDatabaseUnchanged)
     }
 }
 
-// Runs the program with its messages going to errFile; its exit code, and
-// its peak memory in KiB in maxRssKib.
-int RunMeasured(const QStringList& args, const QString& errFile, long& maxRssKib)
-{
-    QList<QByteArray> bytes{QByteArray(TEMBUSA_CLI_PATH)};
-    for (const QString& arg : args)
-        bytes << arg.toUtf8();
-    std::vector<char*> argv;
-    for (QByteArray& arg : bytes)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    const QByteArray err = errFile.toUtf8();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int out = open(err.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(out, STDERR_FILENO);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid)
-        return -1;
-    maxRssKib = usage.ru_maxrss;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 TEST_F(DictImport, AGzipBombIsRefusedAtTheCapWithoutTakingItsSize)
 {
     // 2 MiB of file, 2 GiB of data.
     folder.Write(QStringLiteral("bomb.dict.dz"), test::GzipOfZeros(2048));
     folder.Write(QStringLiteral("bomb.index"), "zero\tA\tB\n");
-    long maxRssKib = 0;
-    const QString err = folder.file(QStringLiteral("err.txt"));
-    const int exitCode = RunMeasured({QStringLiteral("dict"), QStringLiteral("import-freedict"),
-                                      folder.file(QStringLiteral("bomb.index")),
-                                      folder.file(QStringLiteral("bomb.dict.dz")),
-                                      QStringLiteral("--db"), folder.file(QStringLiteral("k.mdb"))},
-                                     err, maxRssKib);
-    EXPECT_EQ(exitCode, 1);
-    EXPECT_EQ(folder.Read(QStringLiteral("err.txt")),
+    const test::RawRun bomb = test::RunTembusa(
+        {"dict", "import-freedict", folder.file(QStringLiteral("bomb.index")).toUtf8(),
+         folder.file(QStringLiteral("bomb.dict.dz")).toUtf8(), "--db",
+         folder.file(QStringLiteral("k.mdb")).toUtf8()});
+    EXPECT_EQ(bomb.exitCode, 1);
+    EXPECT_EQ(bomb.err,
               "tembusa: " + folder.file(QStringLiteral("bomb.dict.dz")).toUtf8() +
                   ": the data inflates to more than 256 MiB, too large to be a dictionary\n");
     // The cap and what the program needs besides, even under the sanitizers.
-    EXPECT_LT(maxRssKib, 600 * 1024);
-    RecordProperty("peak_memory_kib", int(maxRssKib));
+    EXPECT_LT(bomb.maxRssKib, 600 * 1024);
+    RecordProperty("peak_memory_kib", int(bomb.maxRssKib));
     EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("k.mdb"))));
 
     // Just under the cap is read.

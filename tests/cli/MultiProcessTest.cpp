@@ -4,19 +4,17 @@
 // words and one importing a dictd dictionary. Nothing any of them stores is
 // lost, none meets a lock it cannot wait for, and no output holds a wrong word.
 #include "Dictzip.h"
+#include "ProcessRun.h"
 #include "support/FixtureKamus.h"
 #include "support/QtPrinters.h"
 #include "support/TempFolder.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <csignal>
-#include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -50,33 +48,14 @@ public:
         m_Pending = QByteArray("2\n").repeated(answers);
     }
 
-    // Feeds answers and drains the terminal until the process ends; its exit
-    // code, or -1 when it did not end in time.
+    // Feeds the answers until the process ends; its exit code, or -1 when it
+    // did not end in time.
     int Finish(int timeoutMs)
     {
-        QElapsedTimer clock;
-        clock.start();
-        int status = 0;
-        while (clock.elapsed() < timeoutMs) {
-            pollfd fd{m_Master, short(POLLIN | (m_Pending.isEmpty() ? 0 : POLLOUT)), 0};
-            if (poll(&fd, 1, 50) > 0) {
-                char buffer[4096];
-                if ((fd.revents & POLLIN) && read(m_Master, buffer, sizeof buffer) < 0 &&
-                    errno != EINTR && errno != EAGAIN)
-                    fd.revents = 0; // the terminal is gone with the process
-                if ((fd.revents & POLLOUT) && !m_Pending.isEmpty()) {
-                    const ssize_t n = write(m_Master, m_Pending.constData(),
-                                            size_t(qMin<qsizetype>(m_Pending.size(), 64)));
-                    if (n > 0)
-                        m_Pending.remove(0, n);
-                }
-            }
-            if (waitpid(m_Pid, &status, WNOHANG) == m_Pid) {
-                m_Pid = -1;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            }
-        }
-        return -1;
+        QByteArray shown;
+        const int code = test::DriveTerminal(m_Pid, m_Master, m_Pending, shown, timeoutMs);
+        m_Pid = -1;
+        return code;
     }
 
     ~AskingTranslation()
