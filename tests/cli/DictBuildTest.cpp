@@ -341,6 +341,16 @@ TEST_F(DictBuild, ReplacingADictionaryThatIsNotThereBuildsIt)
     EXPECT_FALSE(QFile::exists(db + QStringLiteral(".bak")));
 }
 
+TEST_F(DictBuild, ReplacesAFileThatIsNoDatabaseAndKeepsItsBytes)
+{
+    const QByteArray garbage = QByteArray("not a dictionary\n").repeated(300);
+    folder.Write(QStringLiteral("kamus.mdb"), garbage);
+    const CliRun run = Build({QStringLiteral("--no-freedict"), QStringLiteral("--replace")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(folder.Read(QStringLiteral("kamus.mdb.bak")), garbage);
+    EXPECT_EQ(Meaning(db, QStringLiteral("book"), 1), QVariant(QStringLiteral("buku")));
+}
+
 TEST_F(DictBuild, AFailedReplaceSaysWhyAndKeepsNoBackup)
 {
     test::CreateKamus(folder.path());
