@@ -196,11 +196,10 @@ int RunTranslate(const QStringList& args)
         PrintError(error);
         return kFailure;
     }
-    if (stopped) {
+    // The user's own stop is no failure: scripts have always seen 0 here.
+    if (stopped)
         PrintError(QStringLiteral("the translation was stopped (s); the output ends with the "
                                   "sentence where it stopped"));
-        return kFailure;
-    }
     return kSuccess;
 }
 

@@ -286,7 +286,7 @@ TEST(Cli, AStopInTheMeaningChoiceIsReported)
     const test::RawRun run = test::RunTembusa(
         {"translate", "--ask", "--db", db, folder.file(QStringLiteral("in.txt")).toUtf8()},
         onTerminal);
-    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.exitCode, 0);
     // The word asked about stays English; nothing after its sentence is made.
     EXPECT_EQ(run.out, QByteArray("Halo. Halo world. "));
     EXPECT_TRUE(run.err.endsWith("tembusa: the translation was stopped (s); the output ends "
