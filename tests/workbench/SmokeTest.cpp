@@ -112,6 +112,60 @@ private Q_SLOTS:
         QCOMPARE(enabled, (QStringList{"new", "open", "help"}));
     }
 
+    void menuItemAndToolbarButtonShareOneCommand()
+    {
+        auto* tBar = m_Frame->findChild<QToolBar*>(QStringLiteral("tBar"));
+        const struct
+        {
+            const char* menu;
+            QStringList keys;
+        } shared[] = {
+            {"mnFile", {"new", "open", "save", "saveas", "print"}},
+            {"mnEdit",
+             {"copy", "paste", "find", "undo", "redo", "cut", "delete", "findnext", "findprev"}},
+            {"mnRun", {"start", "stop"}},
+            {"mnWindow", {"tilehor", "tilever", "cascade", "view"}},
+            {"mnHelp", {"help"}},
+        };
+        for (const auto& [name, keys] : shared) {
+            const QList<QAction*> items =
+                m_Frame->findChild<QMenu*>(QString::fromLatin1(name))->actions();
+            for (const QString& key : keys) {
+                QAction* command = m_Frame->Button(key);
+                QVERIFY2(items.contains(command), qPrintable(key));
+                QVERIFY2(tBar->actions().contains(command), qPrintable(key));
+            }
+        }
+
+        // One action per shortcut, so no key press is ambiguous.
+        QHash<QKeySequence, QString> owners;
+        for (const QAction* action : m_Frame->findChildren<QAction*>()) {
+            for (const QKeySequence& key : action->shortcuts()) {
+                QVERIFY2(!owners.contains(key),
+                         qPrintable(key.toString() + QStringLiteral(" twice: ") + owners[key] +
+                                    QLatin1Char(' ') + action->objectName()));
+                owners.insert(key, action->objectName());
+            }
+        }
+
+        // The button and the item follow the documents together.
+        QAction* tile = m_Frame->Button(QStringLiteral("tilehor"));
+        QWidget* tileButton = tBar->widgetForAction(tile);
+        QVERIFY(!tile->isEnabled());
+        QVERIFY(!tileButton->isEnabled());
+        m_Frame->Docs().FileNew();
+        QVERIFY(tile->isEnabled());
+        QVERIFY(tileButton->isEnabled());
+        m_Frame->Docs().CloseDoc();
+        QVERIFY(!tileButton->isEnabled());
+
+        // A click on the button runs the command.
+        QTest::mouseClick(tBar->widgetForAction(m_Frame->Button(QStringLiteral("new"))),
+                          Qt::LeftButton);
+        QCOMPARE(m_Frame->mdiArea()->subWindowList().size(), 1);
+        QVERIFY(tileButton->isEnabled());
+    }
+
     void macroToolbarHasElevenButtons()
     {
         auto* tbMacro = m_Frame->findChild<QToolBar*>(QStringLiteral("tbMacro"));
@@ -194,9 +248,9 @@ private Q_SLOTS:
         auto shortcut = [this](const char* name) {
             return m_Frame->findChild<QAction*>(QString::fromLatin1(name))->shortcut();
         };
-        QCOMPARE(shortcut("mnNew"), QKeySequence(QStringLiteral("Ctrl+N")));
-        QCOMPARE(shortcut("mnOpen"), QKeySequence(QStringLiteral("Ctrl+O")));
-        QCOMPARE(shortcut("mnSaveAs"), QKeySequence(QStringLiteral("F12")));
+        QCOMPARE(shortcut("new"), QKeySequence(QStringLiteral("Ctrl+N")));
+        QCOMPARE(shortcut("open"), QKeySequence(QStringLiteral("Ctrl+O")));
+        QCOMPARE(shortcut("saveas"), QKeySequence(QStringLiteral("F12")));
         QCOMPARE(shortcut("print"), QKeySequence(QStringLiteral("Ctrl+P")));
         QCOMPARE(shortcut("save"), QKeySequence(QStringLiteral("Ctrl+S")));
         QCOMPARE(shortcut("start"), QKeySequence(QStringLiteral("F5")));
@@ -306,12 +360,12 @@ private Q_SLOTS:
         m_Frame->Docs().FileNew();
         m_Frame->Docs().FileNew();
         const QRect area = m_Frame->mdiArea()->viewport()->rect();
-        m_Frame->ButtonClick(QStringLiteral("tilehor"));
+        m_Frame->Button(QStringLiteral("tilehor"))->trigger();
         const QList<QMdiSubWindow*> windows =
             m_Frame->mdiArea()->subWindowList(QMdiArea::CreationOrder);
         QCOMPARE(windows[0]->geometry().width(), area.width());
         QCOMPARE(windows[1]->geometry().top(), windows[0]->geometry().bottom() + 1);
-        m_Frame->findChild<QAction*>(QStringLiteral("mnTileVer"))->trigger();
+        m_Frame->findChild<QAction*>(QStringLiteral("tilever"))->trigger();
         QCOMPARE(windows[0]->geometry().height(), area.height());
         QCOMPARE(windows[1]->geometry().left(), windows[0]->geometry().right() + 1);
 
@@ -319,9 +373,9 @@ private Q_SLOTS:
         m_Frame->Docs().FileNew();
         for (const char* how : {"button", "menu"}) {
             if (QByteArray(how) == "button")
-                m_Frame->ButtonClick(QStringLiteral("cascade"));
+                m_Frame->Button(QStringLiteral("cascade"))->trigger();
             else
-                m_Frame->findChild<QAction*>(QStringLiteral("mnCascade"))->trigger();
+                m_Frame->findChild<QAction*>(QStringLiteral("cascade"))->trigger();
             const QList<QMdiSubWindow*> all =
                 m_Frame->mdiArea()->subWindowList(QMdiArea::CreationOrder);
             for (qsizetype i = 0; i < all.size(); ++i) {
