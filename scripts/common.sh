@@ -7,7 +7,7 @@ JOBS="$(nproc 2>/dev/null || echo 2)"
 
 # hunspell-id: the Indonesian roots that scripts/quality/roots.py turns into
 # data/id-roots.tsv (LGPL-3; the build itself reads only the data file).
-BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libsqlite3-dev zlib1g-dev libgtest-dev
+BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libsqlite3-dev zlib1g-dev libgtest-dev
                 libgmock-dev libbenchmark-dev dict-freedict-eng-ind hunspell-id
                 desktop-file-utils appstream)
 # The fuzz programs: clang and its runtime libraries (libFuzzer, the sanitizers).

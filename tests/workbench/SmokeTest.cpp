@@ -6,6 +6,7 @@
 #include "workbench/ui/MDIForm1.h"
 #include "workbench/ui/ModMDI.h"
 #include "workbench/ui/TabDock.h"
+#include "workbench/ui/ToolIcons.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -164,6 +165,38 @@ private Q_SLOTS:
                           Qt::LeftButton);
         QCOMPARE(m_Frame->mdiArea()->subWindowList().size(), 1);
         QVERIFY(tileButton->isEnabled());
+    }
+
+    void everyButtonHasADrawingOfItsOwn()
+    {
+        // Without a theme icon the button shows our drawing: it must be in
+        // the resource and render, not fall back to the plain square.
+        const auto image = [](const QIcon& icon) {
+            return icon.pixmap(16, 16).toImage();
+        };
+        const QImage unknown = image(DrawnToolIcon(QStringLiteral("no such key")));
+        QVERIFY(!unknown.isNull());
+        QList<QAction*> buttons = m_Frame->findChild<QToolBar*>(QStringLiteral("tBar"))->actions();
+        buttons += m_Frame->findChild<QToolBar*>(QStringLiteral("tbMacro"))->actions();
+        QSet<QByteArray> seen;
+        for (const QAction* button : std::as_const(buttons)) {
+            if (button->isSeparator())
+                continue;
+            const QString key = button->data().toString();
+            const QImage drawn = image(DrawnToolIcon(key));
+            QVERIFY2(!drawn.isNull() && drawn != unknown, qPrintable(key));
+            int inked = 0;
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x)
+                    inked += qAlpha(drawn.pixel(x, y)) > 128;
+            QVERIFY2(inked >= 12, qPrintable(key));
+            const QByteArray bytes(reinterpret_cast<const char*>(drawn.constBits()),
+                                   drawn.sizeInBytes());
+            QVERIFY2(!seen.contains(bytes),
+                     qPrintable(key + QStringLiteral(" looks like another")));
+            seen.insert(bytes);
+        }
+        QVERIFY(image(TabImage(1)) != image(TabImage(2)));
     }
 
     void macroToolbarHasElevenButtons()
