@@ -6,7 +6,7 @@
 #include "dictionary/Connect.h"
 #include "dictionary/Schema.h"
 #include "platform/AppFolder.h"
-#include "platform/ScriptedUi.h"
+#include <tembusa/ScriptedUi.h>
 
 #include <QDir>
 #include <QFile>
