@@ -44,6 +44,8 @@ TranslationRun::TranslationRun(MDIForm1& frame, Desktop& desktop)
     frame.SetButtonAction(QStringLiteral("start"), [this] { StartTranslation(); });
     frame.SetButtonAction(QStringLiteral("stop"), [this] { StopTranslation(); });
     connect(frame.mnStat(), &QAction::triggered, this, &TranslationRun::UseStatistic);
+    connect(frame.mnNatural(), &QAction::toggled, this,
+            [this](bool checked) { Engine().m_Natural(checked); });
 }
 
 TranslationRun::~TranslationRun()
@@ -164,6 +166,7 @@ void TranslationRun::HandControls(tembusa::TlrEngine& engine, frmDoc& doc)
     engine.m_ControlLabel(&m_Status);
     engine.m_UnknownList(&m_Unknown);
     engine.m_UseStatistic(m_Frame.mnStat()->isChecked());
+    engine.m_Natural(m_Frame.mnNatural()->isChecked());
 }
 
 void TranslationRun::DocumentUnloaded(frmDoc* doc)
