@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 // Outside any namespace, as Qt's resource macro requires.
 static void InitNaturalResources()
 {
@@ -304,6 +306,172 @@ QString CommandForm(const QString& meaning, const RootTable& roots)
     if (!first.isEmpty() && IsAsciiCapital(first.front()))
         command = AsciiCapitalizeFirst(command);
     return command + rest;
+}
+
+namespace {
+
+// Words after which a noun that is as often a verb is a noun: "the print
+// job", "for search results".
+bool IsDeterminer(const QString& lowerWord)
+{
+    static const QStringList kWords = {
+        QStringLiteral("the"),   QStringLiteral("a"),       QStringLiteral("an"),
+        QStringLiteral("this"),  QStringLiteral("that"),    QStringLiteral("these"),
+        QStringLiteral("those"), QStringLiteral("each"),    QStringLiteral("every"),
+        QStringLiteral("any"),   QStringLiteral("no"),      QStringLiteral("some"),
+        QStringLiteral("all"),   QStringLiteral("your"),    QStringLiteral("my"),
+        QStringLiteral("his"),   QStringLiteral("her"),     QStringLiteral("its"),
+        QStringLiteral("our"),   QStringLiteral("their"),   QStringLiteral("of"),
+        QStringLiteral("for"),   QStringLiteral("in"),      QStringLiteral("on"),
+        QStringLiteral("with"),  QStringLiteral("from"),    QStringLiteral("by"),
+        QStringLiteral("at"),    QStringLiteral("into"),    QStringLiteral("as"),
+        QStringLiteral("per"),   QStringLiteral("without"), QStringLiteral("about"),
+        QStringLiteral("new"),   QStringLiteral("other"),   QStringLiteral("same")};
+    return kWords.contains(lowerWord);
+}
+
+// Words after which a participle is a verb: "has modified files".
+bool WantsParticiple(const QString& lowerWord)
+{
+    static const QStringList kWords = {
+        QStringLiteral("i"),    QStringLiteral("you"),  QStringLiteral("he"),
+        QStringLiteral("she"),  QStringLiteral("it"),   QStringLiteral("we"),
+        QStringLiteral("they"), QStringLiteral("who"),  QStringLiteral("which"),
+        QStringLiteral("that"), QStringLiteral("has"),  QStringLiteral("have"),
+        QStringLiteral("had"),  QStringLiteral("is"),   QStringLiteral("are"),
+        QStringLiteral("was"),  QStringLiteral("were"), QStringLiteral("be"),
+        QStringLiteral("been"), QStringLiteral("being")};
+    return kWords.contains(lowerWord);
+}
+
+// The word without the marks after it, and those marks.
+QString Bare(const QString& word, QString* marks = nullptr)
+{
+    qsizetype end = word.size();
+    while (end > 0 && !word.at(end - 1).isLetterOrNumber())
+        --end;
+    if (marks)
+        *marks = word.mid(end);
+    return word.left(end);
+}
+
+// A name in capitals ("PDF file", "DVI document"): it modifies the noun
+// after it; "I" is no name.
+bool IsAcronym(const QString& bare)
+{
+    if (bare.size() < 2)
+        return false;
+    bool letter = false;
+    for (QChar c : bare) {
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            letter = true;
+        else if (!c.isDigit())
+            return false;
+    }
+    return letter;
+}
+
+} // namespace
+
+const NounTable& NounTable::Builtin()
+{
+    static const NounTable table = [] {
+        InitNaturalResources();
+        QFile file(QStringLiteral(":/natural/noun-words.tsv"));
+        if (!file.open(QIODevice::ReadOnly))
+            return NounTable();
+        return FromText(QString::fromUtf8(file.readAll()));
+    }();
+    return table;
+}
+
+NounTable NounTable::FromText(const QString& text)
+{
+    NounTable table;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.size() == 2 && fields.at(1).trimmed().size() == 1)
+            table.m_Classes.insert(AsciiLower(fields.at(0).trimmed()),
+                                   fields.at(1).trimmed().at(0).toLatin1());
+    }
+    return table;
+}
+
+char NounTable::Class(const QString& lowerWord) const
+{
+    auto it = m_Classes.constFind(lowerWord);
+    if (it != m_Classes.constEnd())
+        return *it;
+    // Plurals of nouns: files, boxes, entries.
+    QStringList singulars;
+    if (lowerWord.endsWith(QLatin1String("ies")))
+        singulars << lowerWord.chopped(3) + QLatin1Char('y');
+    if (lowerWord.endsWith(QLatin1String("es")))
+        singulars << lowerWord.chopped(2);
+    if (lowerWord.endsWith(QLatin1Char('s')) && !lowerWord.endsWith(QLatin1String("ss")))
+        singulars << lowerWord.chopped(1);
+    for (const QString& singular : singulars) {
+        it = m_Classes.constFind(singular);
+        if (it != m_Classes.constEnd() && (*it == 'N' || *it == 'V'))
+            return *it;
+    }
+    return 0;
+}
+
+void OrderNounGroups(QStringList& words, const NounTable& nouns, const RuleOf& ruleOf,
+                     const IsPhrase& isPhrase)
+{
+    constexpr qsizetype kLongest = 4;
+    const qsizetype last = words.size() - 1; // the empty element after the last blank
+    for (qsizetype i = 0; i + 1 < last; ++i) {
+        const QString before = i > 0 ? AsciiLower(Bare(words.at(i - 1))) : QString();
+        qsizetype head = -1;
+        for (qsizetype k = i; k < last && k - i < kLongest; ++k) {
+            const QString& word = words.at(k);
+            QString marks;
+            const QString bare = Bare(word, &marks);
+            if (bare.isEmpty() || !word.front().isLetterOrNumber() || ruleOf(bare) != 0)
+                break;
+            const bool acronym = IsAcronym(bare);
+            const char kind = acronym ? 'N' : nouns.Class(AsciiLower(bare));
+            if (kind == 0)
+                break;
+            if (k > i && !acronym && (kind == 'N' || kind == 'V'))
+                head = k;
+            if (!marks.isEmpty())
+                break;
+            // May this word modify the next one?
+            const bool modifies = acronym || kind == 'N' || kind == 'A' ||
+                                  (kind == 'V' && (k > i || IsDeterminer(before))) ||
+                                  (kind == 'P' && (k > i || !WantsParticiple(before)));
+            if (!modifies)
+                break;
+        }
+        if (head < 0)
+            continue;
+        bool phrase = false;
+        for (qsizetype k = i; k < head && !phrase; ++k)
+            phrase = isPhrase(Bare(words.at(k)), Bare(words.at(k + 1)));
+        if (phrase)
+            continue;
+        QString marks;
+        words[head] = Bare(words.at(head), &marks);
+        std::reverse(words.begin() + i, words.begin() + head + 1);
+        words[head] += marks;
+        // A rule word in front moves behind the group's first word only: put
+        // it so that its move leaves it after the whole group.
+        if (i > 0 && (marks.isEmpty() || marks == QLatin1String(".")) &&
+            words.at(i - 1) == Bare(words.at(i - 1)) &&
+            (ruleOf(before) == 'A' || before == QLatin1String("her"))) {
+            const QString moving = words.at(i - 1);
+            for (qsizetype k = i - 1; k < head - 1; ++k)
+                words[k] = words.at(k + 1);
+            words[head - 1] = moving;
+        }
+        i = head;
+    }
 }
 
 void OrderPossessives(QStringList& words)

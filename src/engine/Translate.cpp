@@ -40,14 +40,6 @@ bool IsListedFlag(qint16 flag)
     return flag != 0 && flag != 1 && flag != 2 && flag != 3 && flag != 8;
 }
 
-// Possessives in Indonesian order, before the rule words move.
-QString OrderedPossessives(const QString& s)
-{
-    QStringList words = (s + QLatin1Char(' ')).split(QLatin1Char(' '));
-    OrderPossessives(words);
-    return words.join(QLatin1Char(' ')).chopped(1);
-}
-
 } // namespace
 
 // Where a run's translation goes: into the returned result, or to the host's
@@ -133,6 +125,31 @@ void TlrEngine::Impl::ProcessEvents()
     ui.ProcessEvents();
 }
 
+// Noun groups and possessives in Indonesian order, before the rule words move.
+QString TlrEngine::Impl::NaturalOrder(const QString& s)
+{
+    const WordOrderRules& rules = ReadRules();
+    const RuleOf ruleOf = [&rules](const QString& word) -> char {
+        const std::vector<qsizetype>* matching = rules.RulesOf(AsciiUpper(word));
+        if (!matching || matching->empty())
+            return 0;
+        return rules.Rule(matching->front()).TypeBA == QLatin1String("B") ? 'B' : 'A';
+    };
+    // Looked up by the counters, so that asking for a phrase never asks the
+    // user to choose a meaning.
+    const IsPhrase isPhrase = [this](const QString& first, const QString& second) {
+        const bool statistic = m_KamusData.m_UseStatistic();
+        m_KamusData.m_UseStatistic(true);
+        const bool found = !LookupWord(first + QLatin1Char(' ') + second).isEmpty();
+        m_KamusData.m_UseStatistic(statistic);
+        return found;
+    };
+    QStringList words = (s + QLatin1Char(' ')).split(QLatin1Char(' '));
+    OrderNounGroups(words, NounTable::Builtin(), ruleOf, isPhrase);
+    OrderPossessives(words);
+    return words.join(QLatin1Char(' ')).chopped(1);
+}
+
 QString TlrEngine::Impl::LookupWord(const QString& word)
 {
     const QString meaning = TrimBlanks(m_KamusData.Arti(word));
@@ -216,7 +233,7 @@ QString TlrEngine::Impl::TranslateSentence(const QString& s)
 {
     // The rules' last word is followed by the empty text after the final
     // blank of the reordered sentence.
-    QStringList words = OrderWords(m_Natural ? OrderedPossessives(s) : s, ReadRules());
+    QStringList words = OrderWords(m_Natural ? NaturalOrder(s) : s, ReadRules());
     words.append(QString());
     if (m_Natural)
         RestoreCapital(words, s.section(QLatin1Char(' '), 0, 0));
