@@ -330,6 +330,20 @@ bool IsDeterminer(const QString& lowerWord)
     return kWords.contains(lowerWord);
 }
 
+// Words that open a verb's object: "fill the window", "print your files".
+bool StartsObject(const QString& lowerWord)
+{
+    static const QStringList kWords = {
+        QStringLiteral("the"),   QStringLiteral("a"),    QStringLiteral("an"),
+        QStringLiteral("this"),  QStringLiteral("that"), QStringLiteral("these"),
+        QStringLiteral("those"), QStringLiteral("all"),  QStringLiteral("each"),
+        QStringLiteral("every"), QStringLiteral("any"),  QStringLiteral("some"),
+        QStringLiteral("your"),  QStringLiteral("my"),   QStringLiteral("his"),
+        QStringLiteral("her"),   QStringLiteral("its"),  QStringLiteral("our"),
+        QStringLiteral("their")};
+    return kWords.contains(lowerWord);
+}
+
 // Words after which a participle is a verb: "has modified files".
 bool WantsParticiple(const QString& lowerWord)
 {
@@ -438,7 +452,11 @@ void OrderNounGroups(QStringList& words, const NounTable& nouns, const RuleOf& r
             const char kind = acronym ? 'N' : nouns.Class(AsciiLower(bare));
             if (kind == 0)
                 break;
-            if (k > i && !acronym && (kind == 'N' || kind == 'V'))
+            // A noun that is as often a verb, followed by an article, is the
+            // verb of its sentence: "the document fill the window".
+            const bool verb =
+                kind == 'V' && k + 1 < last && StartsObject(AsciiLower(Bare(words.at(k + 1))));
+            if (k > i && !acronym && (kind == 'N' || (kind == 'V' && !verb)))
                 head = k;
             if (!marks.isEmpty())
                 break;
@@ -526,6 +544,26 @@ bool IsPossessivePronoun(const QString& word)
     const QString lower = AsciiLower(word);
     return lower == QLatin1String("his") || lower == QLatin1String("her") ||
            lower == QLatin1String("its");
+}
+
+void SplitWrapping(QString& word, QString& lead, QString& trail)
+{
+    static const QString kOpening = QStringLiteral("([\"'`");
+    static const QString kClosing = QStringLiteral(")]\"':;");
+    qsizetype begin = 0;
+    qsizetype end = word.size();
+    while (begin < end && kOpening.contains(word.at(begin)))
+        ++begin;
+    while (end > begin && kClosing.contains(word.at(end - 1)))
+        --end;
+    if (begin == end) {
+        lead.clear();
+        trail.clear();
+        return;
+    }
+    lead = word.left(begin);
+    trail = word.mid(end);
+    word = word.mid(begin, end - begin);
 }
 
 QString SingleBlanks(const QString& text)

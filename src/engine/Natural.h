@@ -124,6 +124,11 @@ bool FollowsPossessor(const QString& previousWord);
 // word that ends a clause.
 bool TakesNya(const QString& previousWord);
 
+// Moves the brackets and quotes in front of word to lead and those after it,
+// with a colon or semicolon, to trail: "(deprecated):" leaves "deprecated".
+// A word of marks only is left whole.
+void SplitWrapping(QString& word, QString& lead, QString& trail);
+
 // The sentence with runs of blanks made one.
 QString SingleBlanks(const QString& text);
 

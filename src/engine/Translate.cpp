@@ -135,13 +135,16 @@ QString TlrEngine::Impl::NaturalOrder(const QString& s)
             return 0;
         return rules.Rule(matching->front()).TypeBA == QLatin1String("B") ? 'B' : 'A';
     };
-    // Looked up by the counters, so that asking for a phrase never asks the
-    // user to choose a meaning.
+    // Looked up by the counters and without learning, so that asking for a
+    // phrase never asks the user for a meaning.
     const IsPhrase isPhrase = [this](const QString& first, const QString& second) {
         const bool statistic = m_KamusData.m_UseStatistic();
+        const bool learnOff = m_KamusData.LearnOff();
         m_KamusData.m_UseStatistic(true);
+        m_KamusData.LearnOff(true);
         const bool found = !LookupWord(first + QLatin1Char(' ') + second).isEmpty();
         m_KamusData.m_UseStatistic(statistic);
+        m_KamusData.LearnOff(learnOff);
         return found;
     };
     QStringList words = (s + QLatin1Char(' ')).split(QLatin1Char(' '));
@@ -256,6 +259,12 @@ QString TlrEngine::Impl::TranslateSentence(const QString& s)
                 // The mark that ends the sentence is put back by the loop.
                 if (kSentenceMarks.contains(w.back()))
                     w.chop(1);
+                // Brackets, quotes and a colon around a word are kept round
+                // its meaning: "(deprecated)" (usang).
+                QString lead;
+                QString trail;
+                if (m_Natural)
+                    SplitWrapping(w, lead, trail);
                 meaning = TranslateWord(w, prefix, lookup);
                 if (m_Natural)
                     MakeNatural(w, i > 0 ? TrimBlanks(words.at(i - 1)) : QString(),
@@ -266,6 +275,7 @@ QString TlrEngine::Impl::TranslateSentence(const QString& s)
                     if (!g_StopFlag)
                         AddUnknownWord(w);
                 }
+                meaning = lead + meaning + trail;
                 ProcessEvents();
             }
         }
