@@ -224,8 +224,29 @@ void TlrEngine::Impl::MakeNatural(const QString& word, const QString& previous, 
     // Simpan berkas, not Menyimpan berkas.
     if (first && prefix.isEmpty() && !inflected && IsAsciiCapital(word.front()))
         meaning = CommandForm(meaning, roots);
+    // So is one after "please": Silakan periksa.
+    if (!first && prefix.isEmpty() && AsciiLower(previous) == QLatin1String("please"))
+        meaning = CommandForm(meaning, roots);
     meaning = JoinPrefix(prefix, meaning, roots);
     prefix.clear();
+    // A noun that is as often a verb, after the noun it modifies, is named
+    // by its root: "print job" tugas cetak, not tugas mencetak.
+    const NounTable& nouns = NounTable::Builtin();
+    const char previousKind = nouns.Class(AsciiLower(previous));
+    const bool afterNoun = !first && (previousKind == 'N' || previousKind == 'V');
+    // A participle after its noun is joined by "yang": berkas yang diubah.
+    if (afterNoun && nouns.Class(lower) == 'P' && meaning.startsWith(QLatin1String("di")) &&
+        !meaning.contains(QLatin1Char(' '))) {
+        meaning = QStringLiteral("yang ") + meaning;
+        return;
+    }
+    if (afterNoun && nouns.Class(lower) == 'V') {
+        QString root;
+        QString suffix;
+        if (SplitActive(AsciiLower(meaning), roots, root, suffix) && suffix.isEmpty())
+            meaning = root;
+        return;
+    }
     // One word only: "lebih baik" after "to" is no verb.
     if (!first && AsksActiveVerb(previous) && !lower.endsWith(QLatin1String("ing")) &&
         !meaning.contains(QLatin1Char(' ')))
