@@ -287,9 +287,15 @@ QString TlrEngine::Impl::TranslateSentence(const QString& s)
                 if (m_Natural)
                     SplitWrapping(w, lead, trail);
                 meaning = TranslateWord(w, prefix, lookup);
-                if (m_Natural)
+                if (m_Natural) {
                     MakeNatural(w, i > 0 ? TrimBlanks(words.at(i - 1)) : QString(),
                                 TrimBlanks(out).isEmpty(), prefix, meaning);
+                    // "No file selected": there is none, Tidak ada berkas.
+                    if (AsciiLower(w) == QLatin1String("no") && i + 1 < end &&
+                        NounTable::Builtin().Class(AsciiLower(TrimBlanks(words.at(i + 1)))) != 0 &&
+                        AsciiLower(meaning) == QLatin1String("tidak"))
+                        meaning += QStringLiteral(" ada");
+                }
                 if (meaning.isEmpty()) {
                     meaning = w;
                     // A word whose lookup was stopped is not known to be unknown.
