@@ -229,6 +229,28 @@ bool SplitPassive(const QString& word, const RootTable& roots, QString& root, QS
 
 } // namespace
 
+namespace {
+
+// Roots that are verbs without meN- ("dia datang", "untuk pergi"): the
+// table lists meN- forms of them with another sense (mendatang "coming").
+bool StaysBare(const QString& root)
+{
+    static const QStringList kRoots = {
+        QStringLiteral("datang"),  QStringLiteral("pergi"),   QStringLiteral("pulang"),
+        QStringLiteral("tidur"),   QStringLiteral("duduk"),   QStringLiteral("tiba"),
+        QStringLiteral("jatuh"),   QStringLiteral("lahir"),   QStringLiteral("mati"),
+        QStringLiteral("hidup"),   QStringLiteral("tinggal"), QStringLiteral("naik"),
+        QStringLiteral("turun"),   QStringLiteral("masuk"),   QStringLiteral("keluar"),
+        QStringLiteral("kembali"), QStringLiteral("bangun"),  QStringLiteral("mandi"),
+        QStringLiteral("makan"),   QStringLiteral("minum"),   QStringLiteral("tahu"),
+        QStringLiteral("ingat"),   QStringLiteral("lupa"),    QStringLiteral("suka"),
+        QStringLiteral("mau"),     QStringLiteral("ingin"),   QStringLiteral("tanya"),
+        QStringLiteral("gagal"),   QStringLiteral("ada"),     QStringLiteral("bisa")};
+    return kRoots.contains(root);
+}
+
+} // namespace
+
 QString ActiveVerb(const QString& meaning, const RootTable& roots)
 {
     const qsizetype blank = meaning.indexOf(QLatin1Char(' '));
@@ -245,7 +267,8 @@ QString ActiveVerb(const QString& meaning, const RootTable& roots)
     // A bare root only when it is a verb in its own right ("buka" membuka);
     // "sekolah" after "to" is a place, not menyekolahkan.
     else if (SplitVerb(word, roots, root, suffix) &&
-             (!suffix.isEmpty() || roots.Takes(root, QStringLiteral("M"))))
+             (!suffix.isEmpty() || roots.Takes(root, QStringLiteral("M"))) &&
+             !(suffix.isEmpty() && StaysBare(root)))
         active = ActiveForm(root) + suffix;
     if (active.isEmpty())
         return meaning;
@@ -500,20 +523,25 @@ void OrderPossessives(QStringList& words)
         const QString next = words.at(i + 1);
         if (next.isEmpty() || EndsWithMark(word) || IsFunctionWord(next))
             continue;
+        // The mark after the noun stays at the end: "her dog." -> "dog her.".
+        QString marks;
+        const QString noun = Bare(next, &marks);
+        if (noun.isEmpty())
+            continue;
         if (AsciiLower(word) == QLatin1String("her")) {
-            words[i] = next;
-            words[i + 1] = word;
+            words[i] = noun;
+            words[i + 1] = word + marks;
             ++i;
         } else if (IsPossessor(word)) {
             const bool article = i > 0 && AsciiLower(words.at(i - 1)) == QLatin1String("the");
             if (article) {
                 // "the man's boat" -> "boat man's the": the article becomes "itu".
-                words[i - 1] = next;
+                words[i - 1] = noun;
                 words[i] = word;
-                words[i + 1] = QStringLiteral("the");
+                words[i + 1] = QStringLiteral("the") + marks;
             } else {
-                words[i] = next;
-                words[i + 1] = word;
+                words[i] = noun;
+                words[i + 1] = word + marks;
             }
             ++i;
         }

@@ -327,13 +327,13 @@ bool TlrEngine::Impl::NaturalPossessive(qsizetype i, const QStringList& words, Q
         return false;
     const QString w = TrimBlanks(words.at(i));
     const QString previous = TrimBlanks(words.at(i - 1));
-    if (AsciiUpper(w) == QLatin1String("THE") && FollowsPossessor(previous)) {
-        out += QStringLiteral("itu ");
-        return true;
-    }
     QString bare = w;
     if (!bare.isEmpty() && kSentenceMarks.contains(bare.back()))
         bare.chop(1);
+    if (AsciiUpper(bare) == QLatin1String("THE") && FollowsPossessor(previous)) {
+        out += QStringLiteral("itu ");
+        return true;
+    }
     if (!IsPossessivePronoun(bare) || !TakesNya(previous) || TrimBlanks(out).isEmpty())
         return false;
     out = TrimBlanks(out) + QStringLiteral("nya ");

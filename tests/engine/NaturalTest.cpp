@@ -25,7 +25,8 @@ const RootTable& Roots()
                                                                       "buat\tM D\n"
                                                                       "sekolah\tMk Dk\n"
                                                                       "lihat\tM D\n"
-                                                                      "proses\tM D\n"));
+                                                                      "proses\tM D\n"
+                                                                      "datang\tM Mk Mi D Dk Di\n"));
     return roots;
 }
 
@@ -111,6 +112,7 @@ TEST(NaturalVerbs, CommandAndActiveForms)
         {"active of a command", ActiveVerb, "tampilkan", "menampilkan"},
         {"a root that is no verb by itself stays", ActiveVerb, "sekolah", "sekolah"},
         {"active stays active", ActiveVerb, "menulis", "menulis"},
+        {"a verb without meN- stays bare", ActiveVerb, "datang", "datang"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,6 +133,8 @@ TEST(NaturalOrder, PossessivesFollowTheirNoun)
         {"a possessor with its article", "the man's boat was ", "boat man's the was "},
         {"a possessor without article", "John's car ", "car John's "},
         {"her at the end", "I saw her. ", "I saw her. "},
+        {"the mark stays at the end", "with her dog. ", "with dog her. "},
+        {"the article takes the mark", "the man's boat. ", "boat man's the. "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
