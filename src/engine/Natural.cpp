@@ -472,7 +472,11 @@ void OrderNounGroups(QStringList& words, const NounTable& nouns, const RuleOf& r
             if (bare.isEmpty() || !word.front().isLetterOrNumber() || ruleOf(bare) != 0)
                 break;
             const bool acronym = IsAcronym(bare);
-            const char kind = acronym ? 'N' : nouns.Class(AsciiLower(bare));
+            char kind = acronym ? 'N' : nouns.Class(AsciiLower(bare));
+            // After an article any participle modifies: "the recorded macro".
+            if (kind == 0 && k == i && IsDeterminer(before) && bare.size() > 4 &&
+                AsciiLower(bare).endsWith(QLatin1String("ed")))
+                kind = 'P';
             if (kind == 0)
                 break;
             // A noun that is as often a verb, followed by an article, is the

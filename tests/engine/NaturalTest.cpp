@@ -186,6 +186,8 @@ TEST(NaturalOrder, NounGroupsPutTheirModifiersAfterTheNoun)
         {"a rule word inside stops the group", "file current mode ", "file current mode "},
         {"a word with a rule never joins", "file shop ", "file shop "},
         {"plural of an entry", "file entries ", "entries file "},
+        {"any participle after an article", "the recorded file ", "the file recorded "},
+        {"but not after a subject", "we recorded files ", "we recorded files "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
