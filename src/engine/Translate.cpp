@@ -247,8 +247,12 @@ void TlrEngine::Impl::MakeNatural(const QString& word, const QString& previous, 
             meaning = root;
         return;
     }
-    // One word only: "lebih baik" after "to" is no verb.
-    if (!first && AsksActiveVerb(previous) && !lower.endsWith(QLatin1String("ing")) &&
+    // One word only: "lebih baik" after "to" is no verb. After "not" ("could
+    // not open" Tidak dapat membuka) only a word that is no adjective.
+    const bool afterNot = AsciiLower(previous) == QLatin1String("not") &&
+                          nouns.Class(lower) != 'A' && nouns.Class(lower) != 'P' &&
+                          !lower.endsWith(QLatin1String("ed"));
+    if (!first && (AsksActiveVerb(previous) || afterNot) && !lower.endsWith(QLatin1String("ing")) &&
         !meaning.contains(QLatin1Char(' ')))
         meaning = ActiveVerb(meaning, roots);
 }

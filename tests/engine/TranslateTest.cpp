@@ -297,7 +297,8 @@ TEST_F(TranslateTest, NaturalModeIsOffByDefaultAndChangesOnlyItsOwnOutput)
                            " ('update','pembaruan'), ('reject','menolak'), ('dog','anjing'),"
                            " ('ran','berlari'), ('water','air'), ('into','ke'), ('tag','tag'),"
                            " ('exists','ada'), ('save','menyimpan'), ('file','berkas'),"
-                           " ('her','dia'), ('size','ukuran'), ('deprecated','usang');"));
+                           " ('her','dia'), ('size','ukuran'), ('deprecated','usang'),"
+                           " ('could not','tidak dapat'), ('open','buka');"));
     const struct
     {
         const char* name;
@@ -318,6 +319,9 @@ TEST_F(TranslateTest, NaturalModeIsOffByDefaultAndChangesOnlyItsOwnOutput)
          QStringLiteral("Menyimpan  berkas. "), QStringLiteral("Simpan berkas. ")},
         {"modifier after its noun", QStringLiteral("The file size."),
          QStringLiteral("berkas ukuran. "), QStringLiteral("Ukuran berkas. ")},
+        {"an active verb after not", QStringLiteral("Could not open the file."),
+         QStringLiteral("Tidak dapat buka  berkas. "),
+         QStringLiteral("Tidak dapat membuka berkas. ")},
         {"brackets kept round a meaning", QStringLiteral("xyzzy (deprecated)."),
          QStringLiteral("xyzzy (deprecated). "), QStringLiteral("xyzzy (usang). ")},
     };
