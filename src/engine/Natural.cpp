@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 // Outside any namespace, as Qt's resource macro requires.
 static void InitNaturalResources()
 {
@@ -227,6 +229,28 @@ bool SplitPassive(const QString& word, const RootTable& roots, QString& root, QS
 
 } // namespace
 
+namespace {
+
+// Roots that are verbs without meN- ("dia datang", "untuk pergi"): the
+// table lists meN- forms of them with another sense (mendatang "coming").
+bool StaysBare(const QString& root)
+{
+    static const QStringList kRoots = {
+        QStringLiteral("datang"),  QStringLiteral("pergi"),   QStringLiteral("pulang"),
+        QStringLiteral("tidur"),   QStringLiteral("duduk"),   QStringLiteral("tiba"),
+        QStringLiteral("jatuh"),   QStringLiteral("lahir"),   QStringLiteral("mati"),
+        QStringLiteral("hidup"),   QStringLiteral("tinggal"), QStringLiteral("naik"),
+        QStringLiteral("turun"),   QStringLiteral("masuk"),   QStringLiteral("keluar"),
+        QStringLiteral("kembali"), QStringLiteral("bangun"),  QStringLiteral("mandi"),
+        QStringLiteral("makan"),   QStringLiteral("minum"),   QStringLiteral("tahu"),
+        QStringLiteral("ingat"),   QStringLiteral("lupa"),    QStringLiteral("suka"),
+        QStringLiteral("mau"),     QStringLiteral("ingin"),   QStringLiteral("tanya"),
+        QStringLiteral("gagal"),   QStringLiteral("ada"),     QStringLiteral("bisa")};
+    return kRoots.contains(root);
+}
+
+} // namespace
+
 QString ActiveVerb(const QString& meaning, const RootTable& roots)
 {
     const qsizetype blank = meaning.indexOf(QLatin1Char(' '));
@@ -243,7 +267,8 @@ QString ActiveVerb(const QString& meaning, const RootTable& roots)
     // A bare root only when it is a verb in its own right ("buka" membuka);
     // "sekolah" after "to" is a place, not menyekolahkan.
     else if (SplitVerb(word, roots, root, suffix) &&
-             (!suffix.isEmpty() || roots.Takes(root, QStringLiteral("M"))))
+             (!suffix.isEmpty() || roots.Takes(root, QStringLiteral("M"))) &&
+             !(suffix.isEmpty() && StaysBare(root)))
         active = ActiveForm(root) + suffix;
     if (active.isEmpty())
         return meaning;
@@ -306,6 +331,194 @@ QString CommandForm(const QString& meaning, const RootTable& roots)
     return command + rest;
 }
 
+namespace {
+
+// Words after which a noun that is as often a verb is a noun: "the print
+// job", "for search results".
+bool IsDeterminer(const QString& lowerWord)
+{
+    static const QStringList kWords = {
+        QStringLiteral("the"),   QStringLiteral("a"),       QStringLiteral("an"),
+        QStringLiteral("this"),  QStringLiteral("that"),    QStringLiteral("these"),
+        QStringLiteral("those"), QStringLiteral("each"),    QStringLiteral("every"),
+        QStringLiteral("any"),   QStringLiteral("no"),      QStringLiteral("some"),
+        QStringLiteral("all"),   QStringLiteral("your"),    QStringLiteral("my"),
+        QStringLiteral("his"),   QStringLiteral("her"),     QStringLiteral("its"),
+        QStringLiteral("our"),   QStringLiteral("their"),   QStringLiteral("of"),
+        QStringLiteral("for"),   QStringLiteral("in"),      QStringLiteral("on"),
+        QStringLiteral("with"),  QStringLiteral("from"),    QStringLiteral("by"),
+        QStringLiteral("at"),    QStringLiteral("into"),    QStringLiteral("as"),
+        QStringLiteral("per"),   QStringLiteral("without"), QStringLiteral("about"),
+        QStringLiteral("new"),   QStringLiteral("other"),   QStringLiteral("same")};
+    return kWords.contains(lowerWord);
+}
+
+// Words that open a verb's object: "fill the window", "print your files".
+bool StartsObject(const QString& lowerWord)
+{
+    static const QStringList kWords = {
+        QStringLiteral("the"),   QStringLiteral("a"),    QStringLiteral("an"),
+        QStringLiteral("this"),  QStringLiteral("that"), QStringLiteral("these"),
+        QStringLiteral("those"), QStringLiteral("all"),  QStringLiteral("each"),
+        QStringLiteral("every"), QStringLiteral("any"),  QStringLiteral("some"),
+        QStringLiteral("your"),  QStringLiteral("my"),   QStringLiteral("his"),
+        QStringLiteral("her"),   QStringLiteral("its"),  QStringLiteral("our"),
+        QStringLiteral("their")};
+    return kWords.contains(lowerWord);
+}
+
+// Words after which a participle is a verb: "has modified files".
+bool WantsParticiple(const QString& lowerWord)
+{
+    static const QStringList kWords = {
+        QStringLiteral("i"),    QStringLiteral("you"),  QStringLiteral("he"),
+        QStringLiteral("she"),  QStringLiteral("it"),   QStringLiteral("we"),
+        QStringLiteral("they"), QStringLiteral("who"),  QStringLiteral("which"),
+        QStringLiteral("that"), QStringLiteral("has"),  QStringLiteral("have"),
+        QStringLiteral("had"),  QStringLiteral("is"),   QStringLiteral("are"),
+        QStringLiteral("was"),  QStringLiteral("were"), QStringLiteral("be"),
+        QStringLiteral("been"), QStringLiteral("being")};
+    return kWords.contains(lowerWord);
+}
+
+// The word without the marks after it, and those marks.
+QString Bare(const QString& word, QString* marks = nullptr)
+{
+    qsizetype end = word.size();
+    while (end > 0 && !word.at(end - 1).isLetterOrNumber())
+        --end;
+    if (marks)
+        *marks = word.mid(end);
+    return word.left(end);
+}
+
+// A name in capitals ("PDF file", "DVI document"): it modifies the noun
+// after it; "I" is no name.
+bool IsAcronym(const QString& bare)
+{
+    if (bare.size() < 2)
+        return false;
+    bool letter = false;
+    for (QChar c : bare) {
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            letter = true;
+        else if (!c.isDigit())
+            return false;
+    }
+    return letter;
+}
+
+} // namespace
+
+const NounTable& NounTable::Builtin()
+{
+    static const NounTable table = [] {
+        InitNaturalResources();
+        QFile file(QStringLiteral(":/natural/noun-words.tsv"));
+        if (!file.open(QIODevice::ReadOnly))
+            return NounTable();
+        return FromText(QString::fromUtf8(file.readAll()));
+    }();
+    return table;
+}
+
+NounTable NounTable::FromText(const QString& text)
+{
+    NounTable table;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.size() == 2 && fields.at(1).trimmed().size() == 1)
+            table.m_Classes.insert(AsciiLower(fields.at(0).trimmed()),
+                                   fields.at(1).trimmed().at(0).toLatin1());
+    }
+    return table;
+}
+
+char NounTable::Class(const QString& lowerWord) const
+{
+    auto it = m_Classes.constFind(lowerWord);
+    if (it != m_Classes.constEnd())
+        return *it;
+    // Plurals of nouns: files, boxes, entries.
+    QStringList singulars;
+    if (lowerWord.endsWith(QLatin1String("ies")))
+        singulars << lowerWord.chopped(3) + QLatin1Char('y');
+    if (lowerWord.endsWith(QLatin1String("es")))
+        singulars << lowerWord.chopped(2);
+    if (lowerWord.endsWith(QLatin1Char('s')) && !lowerWord.endsWith(QLatin1String("ss")))
+        singulars << lowerWord.chopped(1);
+    for (const QString& singular : singulars) {
+        it = m_Classes.constFind(singular);
+        if (it != m_Classes.constEnd() && (*it == 'N' || *it == 'V'))
+            return *it;
+    }
+    return 0;
+}
+
+void OrderNounGroups(QStringList& words, const NounTable& nouns, const RuleOf& ruleOf,
+                     const IsPhrase& isPhrase)
+{
+    constexpr qsizetype kLongest = 4;
+    const qsizetype last = words.size() - 1; // the empty element after the last blank
+    for (qsizetype i = 0; i + 1 < last; ++i) {
+        const QString before = i > 0 ? AsciiLower(Bare(words.at(i - 1))) : QString();
+        qsizetype head = -1;
+        for (qsizetype k = i; k < last && k - i < kLongest; ++k) {
+            const QString& word = words.at(k);
+            QString marks;
+            const QString bare = Bare(word, &marks);
+            if (bare.isEmpty() || !word.front().isLetterOrNumber() || ruleOf(bare) != 0)
+                break;
+            const bool acronym = IsAcronym(bare);
+            char kind = acronym ? 'N' : nouns.Class(AsciiLower(bare));
+            // After an article any participle modifies: "the recorded macro".
+            if (kind == 0 && k == i && IsDeterminer(before) && bare.size() > 4 &&
+                AsciiLower(bare).endsWith(QLatin1String("ed")))
+                kind = 'P';
+            if (kind == 0)
+                break;
+            // A noun that is as often a verb, followed by an article, is the
+            // verb of its sentence: "the document fill the window".
+            const bool verb =
+                kind == 'V' && k + 1 < last && StartsObject(AsciiLower(Bare(words.at(k + 1))));
+            if (k > i && !acronym && (kind == 'N' || (kind == 'V' && !verb)))
+                head = k;
+            if (!marks.isEmpty())
+                break;
+            // May this word modify the next one?
+            const bool modifies = acronym || kind == 'N' || kind == 'A' ||
+                                  (kind == 'V' && (k > i || IsDeterminer(before))) ||
+                                  (kind == 'P' && (k > i || !WantsParticiple(before)));
+            if (!modifies)
+                break;
+        }
+        if (head < 0)
+            continue;
+        bool phrase = false;
+        for (qsizetype k = i; k < head && !phrase; ++k)
+            phrase = isPhrase(Bare(words.at(k)), Bare(words.at(k + 1)));
+        if (phrase)
+            continue;
+        QString marks;
+        words[head] = Bare(words.at(head), &marks);
+        std::reverse(words.begin() + i, words.begin() + head + 1);
+        words[head] += marks;
+        // A rule word in front moves behind the group's first word only: put
+        // it so that its move leaves it after the whole group.
+        if (i > 0 && (marks.isEmpty() || marks == QLatin1String(".")) &&
+            words.at(i - 1) == Bare(words.at(i - 1)) &&
+            (ruleOf(before) == 'A' || before == QLatin1String("her"))) {
+            const QString moving = words.at(i - 1);
+            for (qsizetype k = i - 1; k < head - 1; ++k)
+                words[k] = words.at(k + 1);
+            words[head - 1] = moving;
+        }
+        i = head;
+    }
+}
+
 void OrderPossessives(QStringList& words)
 {
     const qsizetype last = words.size() - 1; // the empty element after the last blank
@@ -314,20 +527,25 @@ void OrderPossessives(QStringList& words)
         const QString next = words.at(i + 1);
         if (next.isEmpty() || EndsWithMark(word) || IsFunctionWord(next))
             continue;
+        // The mark after the noun stays at the end: "her dog." -> "dog her.".
+        QString marks;
+        const QString noun = Bare(next, &marks);
+        if (noun.isEmpty())
+            continue;
         if (AsciiLower(word) == QLatin1String("her")) {
-            words[i] = next;
-            words[i + 1] = word;
+            words[i] = noun;
+            words[i + 1] = word + marks;
             ++i;
         } else if (IsPossessor(word)) {
             const bool article = i > 0 && AsciiLower(words.at(i - 1)) == QLatin1String("the");
             if (article) {
                 // "the man's boat" -> "boat man's the": the article becomes "itu".
-                words[i - 1] = next;
+                words[i - 1] = noun;
                 words[i] = word;
-                words[i + 1] = QStringLiteral("the");
+                words[i + 1] = QStringLiteral("the") + marks;
             } else {
-                words[i] = next;
-                words[i + 1] = word;
+                words[i] = noun;
+                words[i + 1] = word + marks;
             }
             ++i;
         }
@@ -358,6 +576,26 @@ bool IsPossessivePronoun(const QString& word)
     const QString lower = AsciiLower(word);
     return lower == QLatin1String("his") || lower == QLatin1String("her") ||
            lower == QLatin1String("its");
+}
+
+void SplitWrapping(QString& word, QString& lead, QString& trail)
+{
+    static const QString kOpening = QStringLiteral("([\"'`");
+    static const QString kClosing = QStringLiteral(")]\"':;");
+    qsizetype begin = 0;
+    qsizetype end = word.size();
+    while (begin < end && kOpening.contains(word.at(begin)))
+        ++begin;
+    while (end > begin && kClosing.contains(word.at(end - 1)))
+        --end;
+    if (begin == end) {
+        lead.clear();
+        trail.clear();
+        return;
+    }
+    lead = word.left(begin);
+    trail = word.mid(end);
+    word = word.mid(begin, end - begin);
 }
 
 QString SingleBlanks(const QString& text)

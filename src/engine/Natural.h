@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace tembusa {
 
 // Indonesian roots that take the verb prefixes, with the forms each takes:
@@ -58,6 +60,45 @@ QString ActiveVerb(const QString& meaning, const RootTable& roots);
 // ("can", "will", ...) and the subject pronouns ("he opened" dia membuka).
 bool AsksActiveVerb(const QString& previousWord);
 
+// English words by the part they play in a noun group: "N" a noun (heads a
+// group or modifies the noun after it), "V" a noun that is as often a verb
+// (modifies only after an article or a preposition: "the print job", not
+// "Print document"), "A" an adjective and "P" a participle (modify only).
+class NounTable
+{
+public:
+    // The table built into the library (data/noun-words.tsv).
+    static const NounTable& Builtin();
+    // Parses lines "word TAB class"; "#" lines and empty lines are skipped.
+    static NounTable FromText(const QString& text);
+
+    // The class of a word in lower case, a plural taken as its singular
+    // ("files" file); 0 when the table does not hold it.
+    char Class(const QString& lowerWord) const;
+
+private:
+    QHash<QString, char> m_Classes;
+};
+
+// What the word-order rules do to a word: 'A' moves it behind the next word,
+// 'B' before the word in front, 0 nothing.
+using RuleOf = std::function<char(const QString& word)>;
+// Whether two words form a phrase of the dictionary.
+using IsPhrase = std::function<bool(const QString& first, const QString& second)>;
+
+// Puts each noun group in Indonesian order before the words are translated:
+// the modifiers follow their noun, the nearest first ("presentation mode"
+// becomes "mode presentation", "the new print job" "the job print new").
+// A group is at most four words without a mark inside, ends in a noun and
+// holds no rule word and no phrase of the dictionary. A rule word that
+// moves behind the next word and stands in front of a group (or "her") is
+// put where its move leaves it after the whole group ("its file size" gives
+// "size its file", which the rule makes "size file its"). The mark after the
+// group's last word stays at its end. words ends with the empty element after
+// the last blank, as the sentence loop expects.
+void OrderNounGroups(QStringList& words, const NounTable& nouns, const RuleOf& ruleOf,
+                     const IsPhrase& isPhrase);
+
 // Puts possessives in Indonesian order before the words are translated:
 // "her dog" becomes "dog her" (as the rule words already do for "his" and
 // "its"), and "the man's boat" becomes "boat man's the", so that the
@@ -82,6 +123,11 @@ bool FollowsPossessor(const QString& previousWord);
 // joins its meaning as "-nya": not after a function word ("and her") or a
 // word that ends a clause.
 bool TakesNya(const QString& previousWord);
+
+// Moves the brackets and quotes in front of word to lead and those after it,
+// with a colon or semicolon, to trail: "(deprecated):" leaves "deprecated".
+// A word of marks only is left whole.
+void SplitWrapping(QString& word, QString& lead, QString& trail);
 
 // The sentence with runs of blanks made one.
 QString SingleBlanks(const QString& text);

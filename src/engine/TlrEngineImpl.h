@@ -65,6 +65,7 @@ struct TlrEngine::Impl
     WordOrderRules m_Rules;
     QString LookupPhrase(qsizetype& position, const QStringList& words, qsizetype n);
     QString LookupWord(const QString& word);
+    QString NaturalOrder(const QString& s);
     void AddUnknownWord(const QString& word);
 
     // The host controls; a control that is not set only loses its display.

@@ -40,14 +40,6 @@ bool IsListedFlag(qint16 flag)
     return flag != 0 && flag != 1 && flag != 2 && flag != 3 && flag != 8;
 }
 
-// Possessives in Indonesian order, before the rule words move.
-QString OrderedPossessives(const QString& s)
-{
-    QStringList words = (s + QLatin1Char(' ')).split(QLatin1Char(' '));
-    OrderPossessives(words);
-    return words.join(QLatin1Char(' ')).chopped(1);
-}
-
 } // namespace
 
 // Where a run's translation goes: into the returned result, or to the host's
@@ -133,6 +125,34 @@ void TlrEngine::Impl::ProcessEvents()
     ui.ProcessEvents();
 }
 
+// Noun groups and possessives in Indonesian order, before the rule words move.
+QString TlrEngine::Impl::NaturalOrder(const QString& s)
+{
+    const WordOrderRules& rules = ReadRules();
+    const RuleOf ruleOf = [&rules](const QString& word) -> char {
+        const std::vector<qsizetype>* matching = rules.RulesOf(AsciiUpper(word));
+        if (!matching || matching->empty())
+            return 0;
+        return rules.Rule(matching->front()).TypeBA == QLatin1String("B") ? 'B' : 'A';
+    };
+    // Looked up by the counters and without learning, so that asking for a
+    // phrase never asks the user for a meaning.
+    const IsPhrase isPhrase = [this](const QString& first, const QString& second) {
+        const bool statistic = m_KamusData.m_UseStatistic();
+        const bool learnOff = m_KamusData.LearnOff();
+        m_KamusData.m_UseStatistic(true);
+        m_KamusData.LearnOff(true);
+        const bool found = !LookupWord(first + QLatin1Char(' ') + second).isEmpty();
+        m_KamusData.m_UseStatistic(statistic);
+        m_KamusData.LearnOff(learnOff);
+        return found;
+    };
+    QStringList words = (s + QLatin1Char(' ')).split(QLatin1Char(' '));
+    OrderNounGroups(words, NounTable::Builtin(), ruleOf, isPhrase);
+    OrderPossessives(words);
+    return words.join(QLatin1Char(' ')).chopped(1);
+}
+
 QString TlrEngine::Impl::LookupWord(const QString& word)
 {
     const QString meaning = TrimBlanks(m_KamusData.Arti(word));
@@ -204,10 +224,35 @@ void TlrEngine::Impl::MakeNatural(const QString& word, const QString& previous, 
     // Simpan berkas, not Menyimpan berkas.
     if (first && prefix.isEmpty() && !inflected && IsAsciiCapital(word.front()))
         meaning = CommandForm(meaning, roots);
+    // So is one after "please": Silakan periksa.
+    if (!first && prefix.isEmpty() && AsciiLower(previous) == QLatin1String("please"))
+        meaning = CommandForm(meaning, roots);
     meaning = JoinPrefix(prefix, meaning, roots);
     prefix.clear();
-    // One word only: "lebih baik" after "to" is no verb.
-    if (!first && AsksActiveVerb(previous) && !lower.endsWith(QLatin1String("ing")) &&
+    // A noun that is as often a verb, after the noun it modifies, is named
+    // by its root: "print job" tugas cetak, not tugas mencetak.
+    const NounTable& nouns = NounTable::Builtin();
+    const char previousKind = nouns.Class(AsciiLower(previous));
+    const bool afterNoun = !first && (previousKind == 'N' || previousKind == 'V');
+    // A participle after its noun is joined by "yang": berkas yang diubah.
+    if (afterNoun && nouns.Class(lower) == 'P' && meaning.startsWith(QLatin1String("di")) &&
+        !meaning.contains(QLatin1Char(' '))) {
+        meaning = QStringLiteral("yang ") + meaning;
+        return;
+    }
+    if (afterNoun && nouns.Class(lower) == 'V') {
+        QString root;
+        QString suffix;
+        if (SplitActive(AsciiLower(meaning), roots, root, suffix) && suffix.isEmpty())
+            meaning = root;
+        return;
+    }
+    // One word only: "lebih baik" after "to" is no verb. After "not" ("could
+    // not open" Tidak dapat membuka) only a word that is no adjective.
+    const bool afterNot = AsciiLower(previous) == QLatin1String("not") &&
+                          nouns.Class(lower) != 'A' && nouns.Class(lower) != 'P' &&
+                          !lower.endsWith(QLatin1String("ed"));
+    if (!first && (AsksActiveVerb(previous) || afterNot) && !lower.endsWith(QLatin1String("ing")) &&
         !meaning.contains(QLatin1Char(' ')))
         meaning = ActiveVerb(meaning, roots);
 }
@@ -216,7 +261,7 @@ QString TlrEngine::Impl::TranslateSentence(const QString& s)
 {
     // The rules' last word is followed by the empty text after the final
     // blank of the reordered sentence.
-    QStringList words = OrderWords(m_Natural ? OrderedPossessives(s) : s, ReadRules());
+    QStringList words = OrderWords(m_Natural ? NaturalOrder(s) : s, ReadRules());
     words.append(QString());
     if (m_Natural)
         RestoreCapital(words, s.section(QLatin1Char(' '), 0, 0));
@@ -239,16 +284,29 @@ QString TlrEngine::Impl::TranslateSentence(const QString& s)
                 // The mark that ends the sentence is put back by the loop.
                 if (kSentenceMarks.contains(w.back()))
                     w.chop(1);
-                meaning = TranslateWord(w, prefix, lookup);
+                // Brackets, quotes and a colon around a word are kept round
+                // its meaning: "(deprecated)" (usang).
+                QString lead;
+                QString trail;
                 if (m_Natural)
+                    SplitWrapping(w, lead, trail);
+                meaning = TranslateWord(w, prefix, lookup);
+                if (m_Natural) {
                     MakeNatural(w, i > 0 ? TrimBlanks(words.at(i - 1)) : QString(),
                                 TrimBlanks(out).isEmpty(), prefix, meaning);
+                    // "No file selected": there is none, Tidak ada berkas.
+                    if (AsciiLower(w) == QLatin1String("no") && i + 1 < end &&
+                        NounTable::Builtin().Class(AsciiLower(TrimBlanks(words.at(i + 1)))) != 0 &&
+                        AsciiLower(meaning) == QLatin1String("tidak"))
+                        meaning += QStringLiteral(" ada");
+                }
                 if (meaning.isEmpty()) {
                     meaning = w;
                     // A word whose lookup was stopped is not known to be unknown.
                     if (!g_StopFlag)
                         AddUnknownWord(w);
                 }
+                meaning = lead + meaning + trail;
                 ProcessEvents();
             }
         }
@@ -273,13 +331,13 @@ bool TlrEngine::Impl::NaturalPossessive(qsizetype i, const QStringList& words, Q
         return false;
     const QString w = TrimBlanks(words.at(i));
     const QString previous = TrimBlanks(words.at(i - 1));
-    if (AsciiUpper(w) == QLatin1String("THE") && FollowsPossessor(previous)) {
-        out += QStringLiteral("itu ");
-        return true;
-    }
     QString bare = w;
     if (!bare.isEmpty() && kSentenceMarks.contains(bare.back()))
         bare.chop(1);
+    if (AsciiUpper(bare) == QLatin1String("THE") && FollowsPossessor(previous)) {
+        out += QStringLiteral("itu ");
+        return true;
+    }
     if (!IsPossessivePronoun(bare) || !TakesNya(previous) || TrimBlanks(out).isEmpty())
         return false;
     out = TrimBlanks(out) + QStringLiteral("nya ");

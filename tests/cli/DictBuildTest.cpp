@@ -11,6 +11,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -301,6 +303,55 @@ TEST_F(DictBuild, CoreListsTakePrecedenceOverFreeDict)
                                                   "kata = 'km'")),
               QVariant(qint64(1)));
     EXPECT_FALSE(QFile::exists(db + QStringLiteral(".building")));
+}
+
+// The words of a translation that are an Indonesian prefix glued to an
+// English word of the text ("dipermitted", "menghelped").
+QStringList GluedWords(const QString& english, const QString& indonesian)
+{
+    static const QRegularExpression kWord(QStringLiteral("[A-Za-z]+"));
+    QSet<QString> words;
+    for (const QRegularExpressionMatch& m : kWord.globalMatch(english))
+        words.insert(m.captured().toLower());
+    static const QStringList kPrefixes = {
+        QStringLiteral("di"),  QStringLiteral("me"),   QStringLiteral("mem"),
+        QStringLiteral("men"), QStringLiteral("meng"), QStringLiteral("meny"),
+        QStringLiteral("ber"), QStringLiteral("ter"),  QStringLiteral("se"),
+        QStringLiteral("ke"),  QStringLiteral("pe")};
+    QStringList glued;
+    for (const QRegularExpressionMatch& m : kWord.globalMatch(indonesian)) {
+        const QString word = m.captured().toLower();
+        if (words.contains(word))
+            continue;
+        for (const QString& prefix : kPrefixes) {
+            const QString rest = word.mid(prefix.size());
+            if (word.startsWith(prefix) && rest.size() >= 3 && words.contains(rest))
+                glued << m.captured();
+        }
+    }
+    return glued;
+}
+
+TEST_F(DictBuild, TheNaturalModeGluesNoPrefixToAnEnglishWordOfTheSamples)
+{
+    // The project's lists with a small FreeDict: many words of the samples
+    // stay English, which is where a prefix could be glued on.
+    const CliRun build = Build({QStringLiteral("--freedict"), folder.file(QStringLiteral("t"))});
+    ASSERT_EQ(build.exitCode, 0) << build.err.toStdString();
+    const QDir samples(QStringLiteral(TEMBUSA_SOURCE_DIR "/examples"));
+    const QStringList names = samples.entryList({QStringLiteral("*.txt")}, QDir::Files);
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        QFile file(samples.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString english = QString::fromUtf8(file.readAll());
+        const CliRun run = Tembusa({QStringLiteral("translate"), QStringLiteral("--db"), db,
+                                    QStringLiteral("--natural"), samples.filePath(name)});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_FALSE(run.out.trimmed().isEmpty());
+        EXPECT_EQ(GluedWords(english, run.out), QStringList());
+    }
 }
 
 TEST_F(DictBuild, NeverOverwritesADictionaryUnlessAskedAndKeepsABackup)

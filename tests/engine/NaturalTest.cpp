@@ -25,7 +25,8 @@ const RootTable& Roots()
                                                                       "buat\tM D\n"
                                                                       "sekolah\tMk Dk\n"
                                                                       "lihat\tM D\n"
-                                                                      "proses\tM D\n"));
+                                                                      "proses\tM D\n"
+                                                                      "datang\tM Mk Mi D Dk Di\n"));
     return roots;
 }
 
@@ -111,6 +112,7 @@ TEST(NaturalVerbs, CommandAndActiveForms)
         {"active of a command", ActiveVerb, "tampilkan", "menampilkan"},
         {"a root that is no verb by itself stays", ActiveVerb, "sekolah", "sekolah"},
         {"active stays active", ActiveVerb, "menulis", "menulis"},
+        {"a verb without meN- stays bare", ActiveVerb, "datang", "datang"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,11 +133,66 @@ TEST(NaturalOrder, PossessivesFollowTheirNoun)
         {"a possessor with its article", "the man's boat was ", "boat man's the was "},
         {"a possessor without article", "John's car ", "car John's "},
         {"her at the end", "I saw her. ", "I saw her. "},
+        {"the mark stays at the end", "with her dog. ", "with dog her. "},
+        {"the article takes the mark", "the man's boat. ", "boat man's the. "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QStringList words = QString::fromLatin1(c.words).split(QLatin1Char(' '));
         OrderPossessives(words);
+        EXPECT_EQ(words.join(QLatin1Char(' ')), QString::fromLatin1(c.ordered));
+    }
+}
+
+TEST(NaturalOrder, NounGroupsPutTheirModifiersAfterTheNoun)
+{
+    const NounTable nouns = NounTable::FromText(QStringLiteral("# a few words\n"
+                                                               "file\tN\n"
+                                                               "mode\tN\n"
+                                                               "presentation\tN\n"
+                                                               "job\tN\n"
+                                                               "size\tN\n"
+                                                               "entry\tN\n"
+                                                               "print\tV\n"
+                                                               "first\tA\n"
+                                                               "modified\tP\n"));
+    // "its" and "current" move behind the next word, "shop" before the word in front.
+    const RuleOf ruleOf = [](const QString& word) -> char {
+        const QString lower = word.toLower();
+        if (lower == QLatin1String("its") || lower == QLatin1String("current"))
+            return 'A';
+        return lower == QLatin1String("shop") ? 'B' : 0;
+    };
+    const IsPhrase isPhrase = [](const QString& first, const QString& second) {
+        return first == QLatin1String("file") && second == QLatin1String("size");
+    };
+    const struct
+    {
+        const char* name;
+        const char* words;
+        const char* ordered;
+    } cases[] = {
+        {"two nouns", "Enter presentation mode now ", "Enter mode presentation now "},
+        {"a chain, the mark kept at its end", "the first print job. ", "the job print first. "},
+        {"plural head", "modified files ", "files modified "},
+        {"a name in capitals", "a PDF file ", "a file PDF "},
+        {"a verb noun starts no group", "Print file ", "Print file "},
+        {"a verb noun after an article", "the print job ", "the job print "},
+        {"a participle after has", "has modified files ", "has modified files "},
+        {"a mark inside breaks the group", "mode, presentation ", "mode, presentation "},
+        {"an adjective alone heads nothing", "is first ", "is first "},
+        {"a dictionary phrase stays", "the file size ", "the file size "},
+        {"a rule word in front ends after the group", "its print job. ", "job its print. "},
+        {"a rule word inside stops the group", "file current mode ", "file current mode "},
+        {"a word with a rule never joins", "file shop ", "file shop "},
+        {"plural of an entry", "file entries ", "entries file "},
+        {"any participle after an article", "the recorded file ", "the file recorded "},
+        {"but not after a subject", "we recorded files ", "we recorded files "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList words = QString::fromLatin1(c.words).split(QLatin1Char(' '));
+        OrderNounGroups(words, nouns, ruleOf, isPhrase);
         EXPECT_EQ(words.join(QLatin1Char(' ')), QString::fromLatin1(c.ordered));
     }
 }
@@ -154,6 +211,7 @@ TEST(NaturalOrder, TheCapitalGoesBackToTheFirstWord)
 TEST(NaturalText, BuiltinRootsAndSingleBlanks)
 {
     EXPECT_TRUE(RootTable::Builtin().Takes(QStringLiteral("tolak"), QStringLiteral("D")));
+    EXPECT_EQ(NounTable::Builtin().Class(QStringLiteral("files")), 'N');
     EXPECT_EQ(SingleBlanks(QStringLiteral("a  b   c d")), QStringLiteral("a b c d"));
 }
 

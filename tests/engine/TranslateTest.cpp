@@ -297,7 +297,8 @@ TEST_F(TranslateTest, NaturalModeIsOffByDefaultAndChangesOnlyItsOwnOutput)
                            " ('update','pembaruan'), ('reject','menolak'), ('dog','anjing'),"
                            " ('ran','berlari'), ('water','air'), ('into','ke'), ('tag','tag'),"
                            " ('exists','ada'), ('save','menyimpan'), ('file','berkas'),"
-                           " ('her','dia');"));
+                           " ('her','dia'), ('size','ukuran'), ('deprecated','usang'),"
+                           " ('could not','tidak dapat'), ('open','buka');"));
     const struct
     {
         const char* name;
@@ -316,6 +317,13 @@ TEST_F(TranslateTest, NaturalModeIsOffByDefaultAndChangesOnlyItsOwnOutput)
          QStringLiteral("tidak unfoo dixyzzied "), QStringLiteral("unfoo xyzzied ")},
         {"command at the start", QStringLiteral("Save the file."),
          QStringLiteral("Menyimpan  berkas. "), QStringLiteral("Simpan berkas. ")},
+        {"modifier after its noun", QStringLiteral("The file size."),
+         QStringLiteral("berkas ukuran. "), QStringLiteral("Ukuran berkas. ")},
+        {"an active verb after not", QStringLiteral("Could not open the file."),
+         QStringLiteral("Tidak dapat buka  berkas. "),
+         QStringLiteral("Tidak dapat membuka berkas. ")},
+        {"brackets kept round a meaning", QStringLiteral("xyzzy (deprecated)."),
+         QStringLiteral("xyzzy (deprecated). "), QStringLiteral("xyzzy (usang). ")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -325,6 +333,20 @@ TEST_F(TranslateTest, NaturalModeIsOffByDefaultAndChangesOnlyItsOwnOutput)
         engine->m_Natural(true);
         EXPECT_EQ(engine->Translate(c.text), c.natural);
     }
+}
+
+TEST_F(TranslateTest, NaturalModeAsksNothingAboutTheWordPairsItTries)
+{
+    test::ExecSql(db, QStringLiteral("INSERT INTO [indo-data](English, Indo1) VALUES"
+                                     " ('file','berkas'), ('size','ukuran');"));
+    auto engine = Engine();
+    engine->m_UseStatistic(false);
+    engine->m_Natural(true);
+    ui.meaningAnswers << QStringLiteral("baca\t1");
+    EXPECT_EQ(engine->Translate(QStringLiteral("Read the file size.")),
+              QStringLiteral("Baca ukuran berkas. "));
+    EXPECT_EQ(ui.unknownWords, QStringList());
+    EXPECT_EQ(ui.meaningWords, QStringList{QStringLiteral("read")});
 }
 
 TEST_F(TranslateTest, NaturalModeSelectsTheSourceSentence)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Translate over a small fixture dictionary: a text decoded from the input,
 // translated by meaning statistics or, when the first byte is odd, with every
-// meaning choice answered by Escape; then a click at a position of the
-// translation.
+// meaning choice answered by Escape, in the natural mode when its second bit
+// is set; then a click at a position of the translation.
 #include <tembusa/TlrEngine.h>
 
 #include "FuzzSupport.h"
@@ -31,7 +31,9 @@ const char kFixtureRows[] =
     " ('coffee','kopi',NULL,NULL,0,0,0), ('shop','toko',NULL,NULL,0,0,0),"
     " ('thank you','terima kasih',NULL,NULL,0,0,0), ('friday','Jum`at',NULL,NULL,0,0,0),"
     " ('don`t','jangan',NULL,NULL,0,0,0), ('caf\xC3\xA9','kafe',NULL,NULL,0,0,0),"
-    " ('good','bagus','baik',NULL,NULL,NULL,NULL), ('run','lari','',NULL,0,0,0);"
+    " ('good','bagus','baik',NULL,NULL,NULL,NULL), ('run','lari','',NULL,0,0,0),"
+    " ('file','berkas',NULL,NULL,0,0,0), ('size','ukuran',NULL,NULL,0,0,0),"
+    " ('file size','ukuran berkas',NULL,NULL,0,0,0);"
     "INSERT INTO [Indo-Rule1](English, TypeBA) VALUES ('my','A'), ('coffee','B'), ('good','a'),"
     " ('shop','x');"
     "INSERT INTO [indo-tolak](kata) VALUES ('km'), ('Linux');"
@@ -80,6 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     engine.m_ControlLabel(&status);
     engine.m_UnknownList(&unknown);
     engine.m_UseStatistic(!ask);
+    engine.m_Natural(size > 0 && (data[0] & 2) != 0);
 
     const QString result = engine.Translate(text);
     // A click somewhere in the translation, and one just past its end.

@@ -278,6 +278,31 @@ private Q_SLOTS:
         QCOMPARE(QSettings(store, QSettings::IniFormat).value(QStringLiteral("run/useStatistic")),
                  QVariant(true));
     }
+
+    void naturalIndonesianIsRememberedAcrossRestarts()
+    {
+        const QString store = Path(QStringLiteral("Rumbela.conf"));
+        new FrameSettings(*m_Frame, *m_Frame->mnStat(),
+                          std::make_unique<QSettings>(store, QSettings::IniFormat));
+        QVERIFY(!m_Frame->mnNatural()->isChecked());
+        // Saved at the click: the program may end at once.
+        m_Frame->mnNatural()->trigger();
+        QCOMPARE(QSettings(store, QSettings::IniFormat).value(QStringLiteral("run/natural")),
+                 QVariant(true));
+        m_Frame.reset();
+
+        m_Frame = std::make_unique<MDIForm1>(*m_Desktop);
+        auto* again = new FrameSettings(*m_Frame, *m_Frame->mnStat(),
+                                        std::make_unique<QSettings>(store, QSettings::IniFormat));
+        QVERIFY(!m_Frame->mnNatural()->isChecked());
+        QVERIFY(again->Restore());
+        QVERIFY(m_Frame->mnNatural()->isChecked());
+        QVERIFY(!m_Frame->mnStat()->isChecked());
+
+        m_Frame->mnNatural()->trigger();
+        QCOMPARE(QSettings(store, QSettings::IniFormat).value(QStringLiteral("run/natural")),
+                 QVariant(false));
+    }
 };
 
 QTEST_MAIN(DesktopTest)

@@ -266,7 +266,8 @@ private Q_SLOTS:
                  (QStringList{"&General Help", "Help Online", "-", "&Readme", "Rumbela Website",
                               "-", "&Check Update Application", "&About"}));
         QCOMPARE(ItemTexts(menu("mnDebug")),
-                 (QStringList{"Display &Log window", "Display &Parser", "Use &Statistic"}));
+                 (QStringList{"Display &Log window", "Display &Parser", "Use &Statistic",
+                              "&Natural Indonesian"}));
         QCOMPARE(ItemTexts(menu("mnEdit")),
                  (QStringList{"&Copy", "&Paste", "&Find", "&Replace", "-", "&Undo", "R&edo", "Cu&t",
                               "&Delete", "-", "Find &Next", "Find Pre&vious"}));

@@ -432,6 +432,34 @@ private Q_SLOTS:
                  QVariant(QStringLiteral("xyzzy")));
     }
 
+    void naturalIndonesianReachesTheEngine_data()
+    {
+        QTest::addColumn<int>("toggles");
+        QTest::addColumn<QString>("translation");
+        // "the" has no meaning here: word for word leaves its blank.
+        QTest::newRow("never toggled: word for word") << 0 << QStringLiteral("Membaca  buku. ");
+        QTest::newRow("toggled once: natural") << 1 << QStringLiteral("Baca buku. ");
+        QTest::newRow("toggled twice: word for word again")
+            << 2 << QStringLiteral("Membaca  buku. ");
+    }
+
+    void naturalIndonesianReachesTheEngine()
+    {
+        QFETCH(int, toggles);
+        QFETCH(QString, translation);
+        CreateKamus();
+        frmDoc* doc = OpenText(QStringLiteral("read.txt"), QStringLiteral("Read the book."));
+        m_Frame->mnStat()->trigger();
+        for (int i = 0; i < toggles; ++i)
+            m_Frame->mnNatural()->trigger();
+        const bool natural = toggles % 2 == 1;
+        QCOMPARE(m_Frame->mnNatural()->isChecked(), natural);
+        QCOMPARE(Engine().m_Natural(), natural);
+        Press("start");
+        QCOMPARE(Engine().m_Natural(), natural);
+        QCOMPARE(doc->tgt()->Text(), translation);
+    }
+
     void useStatisticDecidesWhetherTheUserChooses_data()
     {
         QTest::addColumn<int>("toggles");

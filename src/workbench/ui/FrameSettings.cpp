@@ -14,6 +14,7 @@ namespace {
 const QString kGeometry = QStringLiteral("frame/geometry");
 const QString kState = QStringLiteral("frame/state");
 const QString kUseStatistic = QStringLiteral("run/useStatistic");
+const QString kNatural = QStringLiteral("run/natural");
 
 // Bumped when the frame's docks or toolbars change so that an old layout no
 // longer fits; QMainWindow then keeps the built one.
@@ -27,6 +28,7 @@ constexpr int kSaveDelayMs = 500;
 FrameSettings::FrameSettings(QMainWindow& frame, QAction& useStatistic,
                              std::unique_ptr<QSettings> settings)
     : QObject(&frame), m_Frame(frame), m_UseStatistic(useStatistic),
+      m_Natural(frame.findChild<QAction*>(QStringLiteral("mnNatural"))),
       m_Settings(settings ? std::move(settings)
                           : std::make_unique<QSettings>(
                                 QSettings::NativeFormat, QSettings::UserScope,
@@ -37,6 +39,8 @@ FrameSettings::FrameSettings(QMainWindow& frame, QAction& useStatistic,
     m_SaveLater.setInterval(kSaveDelayMs);
     connect(&m_SaveLater, &QTimer::timeout, this, &FrameSettings::Save);
     connect(&m_UseStatistic, &QAction::toggled, this, &FrameSettings::Save);
+    if (m_Natural)
+        connect(m_Natural, &QAction::toggled, this, &FrameSettings::Save);
     m_Frame.installEventFilter(this);
     for (QDockWidget* dock : m_Frame.findChildren<QDockWidget*>()) {
         connect(dock, &QDockWidget::dockLocationChanged, &m_SaveLater, qOverload<>(&QTimer::start));
@@ -54,6 +58,8 @@ bool FrameSettings::Restore()
     m_Frame.restoreGeometry(m_Settings->value(kGeometry).toByteArray());
     m_Frame.restoreState(m_Settings->value(kState).toByteArray(), kStateVersion);
     m_UseStatistic.setChecked(m_Settings->value(kUseStatistic, false).toBool());
+    if (m_Natural)
+        m_Natural->setChecked(m_Settings->value(kNatural, false).toBool());
     m_SaveLater.stop();
     return true;
 }
@@ -64,6 +70,8 @@ void FrameSettings::Save()
     m_Settings->setValue(kGeometry, m_Frame.saveGeometry());
     m_Settings->setValue(kState, m_Frame.saveState(kStateVersion));
     m_Settings->setValue(kUseStatistic, m_UseStatistic.isChecked());
+    if (m_Natural)
+        m_Settings->setValue(kNatural, m_Natural->isChecked());
     m_Settings->sync();
 }
 

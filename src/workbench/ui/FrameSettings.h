@@ -13,7 +13,8 @@ class QMainWindow;
 namespace rumbela {
 
 // Remembers the frame between sessions: its size and position, the layout of
-// its docked windows and toolbars, and Use Statistic. Every workbench file is
+// its docked windows and toolbars, Use Statistic and Natural Indonesian (the
+// frame's "mnNatural" item, when it has one). Every workbench file is
 // written when it changes (the program may end without closing its windows),
 // so the settings are too: at once for Use Statistic, shortly after the frame
 // stops moving for the rest. Kept under the user's config folder
@@ -42,6 +43,7 @@ protected:
 private:
     QMainWindow& m_Frame;
     QAction& m_UseStatistic;
+    QAction* m_Natural;
     std::unique_ptr<QSettings> m_Settings;
     QTimer m_SaveLater;
 };

@@ -535,6 +535,9 @@ void MDIForm1::CreateDebugMenu()
             &QAction::triggered, this, [this] { ShowParser(*this); });
     m_mnStat = AddItem(debug, QStringLiteral("mnStat"), QStringLiteral("Use &Statistic"));
     m_mnStat->setCheckable(true);
+    m_mnNatural =
+        AddItem(debug, QStringLiteral("mnNatural"), QStringLiteral("&Natural Indonesian"));
+    m_mnNatural->setCheckable(true);
 }
 
 void MDIForm1::CreateWindowMenu()

@@ -54,6 +54,7 @@ public:
     // An item of the Recent Files menu, 0 to 5.
     QAction* mnuRec(int index) const;
     QAction* mnStat() const { return m_mnStat; }
+    QAction* mnNatural() const { return m_mnNatural; }
     TabDock& fDock() const { return *m_fDock; }
     ModMDI& Docs() const { return *m_Docs; }
     Desktop& desktop() const { return m_Desktop; }
@@ -148,6 +149,7 @@ private:
     QHash<QString, QAction*> m_Buttons;
     QList<QAction*> m_mnuRec;
     QAction* m_mnStat = nullptr;
+    QAction* m_mnNatural = nullptr;
     QAction* m_DisplayLog = nullptr;
     QMenu* m_WindowList = nullptr;
     QAction* m_mnReplace = nullptr;

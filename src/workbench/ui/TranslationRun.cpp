@@ -46,6 +46,8 @@ TranslationRun::TranslationRun(MDIForm1& frame, Desktop& desktop)
     connect(frame.Button(QStringLiteral("stop")), &QAction::triggered, this,
             &TranslationRun::StopTranslation);
     connect(frame.mnStat(), &QAction::triggered, this, &TranslationRun::UseStatistic);
+    connect(frame.mnNatural(), &QAction::toggled, this,
+            [this](bool checked) { Engine().m_Natural(checked); });
 }
 
 TranslationRun::~TranslationRun()
@@ -166,6 +168,7 @@ void TranslationRun::HandControls(tembusa::TlrEngine& engine, frmDoc& doc)
     engine.m_ControlLabel(&m_Status);
     engine.m_UnknownList(&m_Unknown);
     engine.m_UseStatistic(m_Frame.mnStat()->isChecked());
+    engine.m_Natural(m_Frame.mnNatural()->isChecked());
 }
 
 void TranslationRun::DocumentUnloaded(frmDoc* doc)
