@@ -21,8 +21,9 @@ public:
     virtual void ErrorBox(const QString& text) = 0;
     // A modal box with the information icon and one OK button.
     virtual void MessageBox(const QString& text, const QString& title) = 0;
-    // Shows the busy pointer (true) or the normal one (false). Not nested:
-    // false always gives the normal pointer.
+    // Shows the busy pointer (true) or takes it away (false). Not nested:
+    // false takes it away however often true came before; a pointer the host
+    // set for itself stays.
     virtual void BusyPointer(bool busy) = 0;
     // Lets the host handle pending input (a Stop button among it).
     virtual void ProcessEvents() = 0;
