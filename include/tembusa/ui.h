@@ -82,4 +82,10 @@ TEMBUSA_EXPORT Ui* InstallUi(Ui* ui);
 // The object lives as long as the library.
 TEMBUSA_EXPORT Ui& WindowsUi();
 
+// Installs ui for the calling thread only, ahead of the process's Ui, and
+// returns the one it replaces there (nullptr when the thread had none). For
+// a thread that must not show windows itself, such as a translation run off
+// the GUI thread. Passing nullptr goes back to the process's Ui.
+TEMBUSA_EXPORT Ui* InstallThreadUi(Ui* ui);
+
 } // namespace tembusa

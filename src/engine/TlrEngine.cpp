@@ -207,7 +207,6 @@ QVariant TlrEngine::SelKalimat(qint32 IdxHurup)
         d->m_Control->SelLength(source.Length);
         d->m_Control->SetFocus();
     }
-    CurrentUi().ProcessEvents();
     return QVariant();
 }
 
