@@ -272,4 +272,14 @@ void TlrEngine::m_Natural(bool value)
     d->m_Natural = value;
 }
 
+TargetStream* TlrEngine::m_Preview() const
+{
+    return d->m_Preview;
+}
+
+void TlrEngine::m_Preview(TargetStream* value)
+{
+    d->m_Preview = value;
+}
+
 } // namespace tembusa

@@ -50,8 +50,8 @@ QString OrderedPossessives(const QString& s)
 
 } // namespace
 
-// Where a run's translation goes: into the returned result, or to the host's
-// stream. Pieces for a stream wait until the run's dictionary batch has
+// Where a run's translation goes: into the returned result, to the host's
+// stream, or both. Pieces for a stream wait until the run's dictionary batch has
 // ended, so a host slow to take them never holds up other writers.
 class TlrEngine::Impl::Output
 {
@@ -62,7 +62,7 @@ public:
     {
         if (m_Result)
             *m_Result += piece;
-        else
+        if (m_Stream)
             m_Pending += piece;
     }
 
@@ -394,7 +394,7 @@ QString TlrEngine::Impl::Translate(const QString& sHTML)
         return true;
     };
     QString result;
-    Output output(&result, nullptr);
+    Output output(&result, m_Preview);
     const struct Guard
     {
         Impl& impl;

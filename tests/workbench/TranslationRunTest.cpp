@@ -268,6 +268,33 @@ private Q_SLOTS:
         QCOMPARE(doc->tgt()->Text(), edited);
     }
 
+    void theTranslationGrowsInThePaneDuringTheRun()
+    {
+        CreateKamus();
+        frmDoc* doc =
+            OpenText(QStringLiteral("long.txt"), QStringLiteral("Hello world. ").repeated(100));
+        doc->tgt()->Text(QStringLiteral("earlier"));
+        QString shown;
+        bool readOnly = false;
+        m_During = [&](int processed) {
+            if (processed != 400)
+                return;
+            QTRY_VERIFY(doc->tgt()->Text() != QStringLiteral("earlier"));
+            shown = doc->tgt()->Text();
+            readOnly = doc->tgt()->isReadOnly();
+        };
+        Start();
+        const QString result = QStringLiteral("Halo dunia. ").repeated(100);
+        QVERIFY(readOnly);
+        QVERIFY(!shown.isEmpty());
+        QVERIFY(shown.size() < result.size());
+        QVERIFY(result.startsWith(shown));
+        QCOMPARE(doc->tgt()->Text(), result);
+        QVERIFY(!doc->tgt()->isReadOnly());
+        doc->tgt()->undo();
+        QCOMPARE(doc->tgt()->Text(), QStringLiteral("earlier"));
+    }
+
     void parserViewLeavesTheTranslationsTablesAlone()
     {
         CreateKamus();

@@ -57,6 +57,11 @@ void RunDisplay::Begin()
             m_RunKeys.insert(AsciiUpperKey(word));
         m_RunWords = std::move(words);
     }
+    m_Previewed = false;
+    if (m_TargetPane) {
+        m_TargetWasReadOnly = m_TargetPane->isReadOnly();
+        m_TargetPane->setReadOnly(true);
+    }
     m_Timer.start();
 }
 
@@ -67,6 +72,42 @@ void RunDisplay::End()
     const QMutexLocker lock(&m_Mutex);
     m_RunWords.clear();
     m_RunKeys.clear();
+}
+
+bool RunDisplay::Deliver(const QString* result)
+{
+    const bool previewed = std::exchange(m_Previewed, false);
+    if (!m_TargetPane)
+        return false;
+    // The shown translation is usually the result already: it stays, as the
+    // one edit Undo takes back.
+    const bool kept = previewed && result && m_TargetPane->Text() == *result;
+    if (previewed && !kept)
+        m_TargetPane->undo();
+    if (kept)
+        m_TargetPane->setTextCursor(QTextCursor(m_TargetPane->document()));
+    else if (result)
+        m_TargetPane->ReplaceText(*result);
+    m_TargetPane->setReadOnly(m_TargetWasReadOnly);
+    return previewed && !result;
+}
+
+void RunDisplay::ShowPreview(const QString& text)
+{
+    if (!m_TargetPane)
+        return;
+    QTextCursor cursor(m_TargetPane->document());
+    if (!m_Previewed) {
+        // The pane's earlier text gives way to the run's, as one edit.
+        cursor.beginEditBlock();
+        cursor.select(QTextCursor::Document);
+        m_Previewed = true;
+    } else {
+        cursor.movePosition(QTextCursor::End);
+        cursor.joinPreviousEditBlock();
+    }
+    cursor.insertText(text);
+    cursor.endEditBlock();
 }
 
 bool RunDisplay::OnGuiThread() const
@@ -113,6 +154,8 @@ void RunDisplay::Show()
     }
     if (m_List && !noted.added.isEmpty())
         m_List->addItems(noted.added);
+    if (!noted.preview.isEmpty())
+        ShowPreview(noted.preview);
 }
 
 void RunDisplay::ShowText(const QString& value)
@@ -160,6 +203,12 @@ void RunDisplay::TargetControl::LoadFile(const QString& fileName)
     // over the pane first.
     if (m_Display.OnGuiThread() && m_Display.m_TargetPane)
         m_Display.m_TargetPane->LoadFile(fileName);
+}
+
+void RunDisplay::PreviewControl::Append(const QString& text)
+{
+    m_Display.Change([&text](Noted& noted) { noted.preview += text; },
+                     [this, &text] { m_Display.ShowPreview(text); });
 }
 
 void RunDisplay::ProgressControl::Visible(bool value)

@@ -43,11 +43,20 @@ public:
     // The run has ended: everything still noted is shown now.
     void End();
 
+    // Puts the run's result into the target pane as one edit that Undo
+    // takes back, or with result nullptr takes back what the pane showed of
+    // the run; either way the pane can be edited again. True when a shown
+    // translation was taken back.
+    bool Deliver(const QString* result);
+
     tembusa::SourcePane& Source() { return m_Source; }
     tembusa::TargetPane& Target() { return m_Target; }
     tembusa::ProgressBar& Progress() { return m_Progress; }
     tembusa::StatusText& Status() { return m_Status; }
     tembusa::UnknownList& Unknown() { return m_Unknown; }
+    // The translation as it grows: shown in the target pane, which stays
+    // read-only until the run's result is delivered.
+    tembusa::TargetStream& Preview() { return m_Preview; }
 
 private:
     // What a run noted since the last showing.
@@ -62,6 +71,7 @@ private:
         std::optional<qint32> selStart;
         std::optional<qint32> selLength;
         QStringList added;
+        QString preview;
     };
 
     class SourceControl : public tembusa::SourcePane
@@ -81,6 +91,16 @@ private:
     public:
         explicit TargetControl(RunDisplay& display) : m_Display(display) {}
         void LoadFile(const QString& fileName) override;
+
+    private:
+        RunDisplay& m_Display;
+    };
+
+    class PreviewControl : public tembusa::TargetStream
+    {
+    public:
+        explicit PreviewControl(RunDisplay& display) : m_Display(display) {}
+        void Append(const QString& text) override;
 
     private:
         RunDisplay& m_Display;
@@ -129,6 +149,7 @@ private:
     template <typename Note, typename Apply> void Change(Note note, Apply apply);
     void Show();
     void ShowText(const QString& value);
+    void ShowPreview(const QString& text);
 
     QPointer<QProgressBar> m_Bar;
     QPointer<QLineEdit> m_Label;
@@ -138,9 +159,14 @@ private:
 
     SourceControl m_Source{*this};
     TargetControl m_Target{*this};
+    PreviewControl m_Preview{*this};
     ProgressControl m_Progress{*this};
     StatusControl m_Status{*this};
     UnknownControl m_Unknown{*this};
+
+    // The target pane shows the run's translation as one edit since Begin.
+    bool m_Previewed = false;
+    bool m_TargetWasReadOnly = false;
 
     QTimer m_Timer;
     mutable QMutex m_Mutex;

@@ -76,6 +76,8 @@ TranslationRun::~TranslationRun()
         engine->m_ControlLabel(nullptr);
     if (engine->m_UnknownList() == &m_Display.Unknown())
         engine->m_UnknownList(nullptr);
+    if (engine->m_Preview() == &m_Display.Preview())
+        engine->m_Preview(nullptr);
 }
 
 void TranslationRun::StartTranslation()
@@ -93,6 +95,7 @@ void TranslationRun::StartTranslation()
     m_Doc = doc;
     connect(doc, &frmDoc::Unloaded, this, &TranslationRun::DocumentUnloaded, Qt::UniqueConnection);
     m_Display.SetPanes(doc->Src(), doc->tgt());
+    m_ChangedBefore = doc->Changed();
     const QString text = doc->Src()->Text();
     const bool statistic = m_Frame.mnStat()->isChecked();
     // The old engine goes first: it holds the dictionary connection open.
@@ -155,13 +158,16 @@ void TranslationRun::Translated(const std::shared_ptr<Outcome>& outcome)
     m_Display.End();
     if (outcome->engine)
         SetEngine(outcome->engine);
-    if (outcome->engine && !outcome->engine->Connected()) {
+    const bool connected = outcome->engine && outcome->engine->Connected();
+    const bool deliver = connected && outcome->failure.isEmpty() && outcome->translated && m_Doc;
+    // Undo brings back what the pane held before, edits included.
+    if (m_Display.Deliver(deliver ? &outcome->result : nullptr) && m_Doc && !m_ChangedBefore)
+        m_Doc->Changed(false);
+    if (outcome->engine && !connected) {
         m_Desktop.ShowCritical(&m_Frame, kTitle, kNoDatabase);
     } else if (!outcome->failure.isEmpty()) {
         ShowMessage(outcome->failure);
-    } else if (outcome->translated && m_Doc) {
-        // Undo brings back what the pane held before, edits included.
-        m_Doc->tgt()->ReplaceText(outcome->result);
+    } else if (deliver) {
         m_Doc->Changed(true);
         m_Frame.Docs().ShowStatus(QStringLiteral("Finish."));
         // The engine hid the status text as it ended; "Finish." is meant to
@@ -216,6 +222,7 @@ void TranslationRun::HandControls(tembusa::TlrEngine& engine, bool statistic)
     engine.m_ProgressBar(&m_Display.Progress());
     engine.m_ControlLabel(&m_Display.Status());
     engine.m_UnknownList(&m_Display.Unknown());
+    engine.m_Preview(&m_Display.Preview());
     engine.m_UseStatistic(statistic);
 }
 

@@ -25,8 +25,8 @@ class frmDoc;
 // Debug > "Use &Statistic". A start translates the source pane of the
 // document whose tab is selected on a thread of its own, with a fresh engine
 // and its own dictionary connection, and puts the result into the target
-// pane; the frame's ProgressBar1 and lblStatus, the navigator's unlst and the
-// source pane's selection follow the run meanwhile, and its questions are
+// pane, which shows the translation growing meanwhile; the frame's ProgressBar1 and lblStatus, the
+// navigator's unlst and the source pane's selection follow the run meanwhile, and its questions are
 // asked on the GUI thread while the run waits. Once the run is over its
 // engine is the workbench's engine.
 //
@@ -88,6 +88,7 @@ private:
     std::unique_ptr<RunUi> m_Ui; // of the run in progress
     QPointer<frmDoc> m_Doc;      // of the run in progress
     bool m_StopRequested = false;
+    bool m_ChangedBefore = false; // the run's document, when the run began
 };
 
 } // namespace rumbela
