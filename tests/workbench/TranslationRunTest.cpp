@@ -531,7 +531,11 @@ private Q_SLOTS:
             m_Frame->Run().StartTranslation();
             refused = ended.isEmpty() && m_Frame->Run().Running();
         };
-        Start();
+        Press("start");
+        // The buttons show the run from its start.
+        const bool buttonsAtStart = !StartEnabled() && StopEnabled();
+        QVERIFY(ended.wait(30000));
+        QVERIFY(buttonsAtStart);
         QVERIFY(startOffAfterNewDocument);
         QVERIFY(runningAtSecondStart);
         QVERIFY(refused);

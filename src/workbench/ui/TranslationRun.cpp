@@ -132,6 +132,8 @@ void TranslationRun::StartTranslation()
     m_Thread->setObjectName(QStringLiteral("TranslationRun"));
     connect(m_Thread, &QThread::finished, this, [this, outcome] { Translated(outcome); });
     m_Thread->start();
+    // Activating the document refreshed the buttons before the run began.
+    m_Frame.UpdateActions();
 }
 
 void TranslationRun::StopTranslation()
