@@ -580,6 +580,7 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(
             this, [this] { Press("start"); }, Qt::QueuedConnection);
         Nav()->cmdSaveUnList()->click();
+        QVERIFY(!m_Frame->Run().Running());
         QVERIFY(doc->tgt()->Text().isEmpty());
         QVERIFY(ended.isEmpty());
         QCOMPARE(Nav()->unlst()->count(), 0);
