@@ -134,6 +134,14 @@ public:
     // table of translated sentences are empty, as on a new engine object.
     void TranslateTo(const QString& sHTML, TargetStream& out);
 
+    // Where Translate also hands its translation piece by piece while it is
+    // made, for a host that shows it growing; nullptr (at creation) for
+    // nowhere. The pieces come as TranslateTo hands them; joined they are
+    // the text Translate returns, unless a failed read of the dictionary
+    // ended the run.
+    TargetStream* m_Preview() const;
+    void m_Preview(TargetStream* value);
+
 private:
     struct Impl;
     std::unique_ptr<Impl> d;

@@ -21,8 +21,9 @@ public:
     virtual void ErrorBox(const QString& text) = 0;
     // A modal box with the information icon and one OK button.
     virtual void MessageBox(const QString& text, const QString& title) = 0;
-    // Shows the busy pointer (true) or the normal one (false). Not nested:
-    // false always gives the normal pointer.
+    // Shows the busy pointer (true) or takes it away (false). Not nested:
+    // false takes it away however often true came before; a pointer the host
+    // set for itself stays.
     virtual void BusyPointer(bool busy) = 0;
     // Lets the host handle pending input (a Stop button among it).
     virtual void ProcessEvents() = 0;
@@ -80,5 +81,11 @@ TEMBUSA_EXPORT Ui* InstallUi(Ui* ui);
 // The library's Ui over its Qt windows, for programs with a QApplication.
 // The object lives as long as the library.
 TEMBUSA_EXPORT Ui& WindowsUi();
+
+// Installs ui for the calling thread only, ahead of the process's Ui, and
+// returns the one it replaces there (nullptr when the thread had none). For
+// a thread that must not show windows itself, such as a translation run off
+// the GUI thread. Passing nullptr goes back to the process's Ui.
+TEMBUSA_EXPORT Ui* InstallThreadUi(Ui* ui);
 
 } // namespace tembusa

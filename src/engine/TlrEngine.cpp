@@ -207,7 +207,6 @@ QVariant TlrEngine::SelKalimat(qint32 IdxHurup)
         d->m_Control->SelLength(source.Length);
         d->m_Control->SetFocus();
     }
-    CurrentUi().ProcessEvents();
     return QVariant();
 }
 
@@ -271,6 +270,16 @@ bool TlrEngine::m_Natural() const
 void TlrEngine::m_Natural(bool value)
 {
     d->m_Natural = value;
+}
+
+TargetStream* TlrEngine::m_Preview() const
+{
+    return d->m_Preview;
+}
+
+void TlrEngine::m_Preview(TargetStream* value)
+{
+    d->m_Preview = value;
 }
 
 } // namespace tembusa

@@ -29,6 +29,7 @@ struct TlrEngine::Impl
     qint16 SearchFlag = 0;
     bool m_Connected = false;
     bool m_Natural = false;
+    TargetStream* m_Preview = nullptr;
 
     QString m_Rumbela;
     UnitTables m_Units; // m_Paragraf, m_Kalimat, m_Kata

@@ -42,8 +42,8 @@ bool IsListedFlag(qint16 flag)
 
 } // namespace
 
-// Where a run's translation goes: into the returned result, or to the host's
-// stream. Pieces for a stream wait until the run's dictionary batch has
+// Where a run's translation goes: into the returned result, to the host's
+// stream, or both. Pieces for a stream wait until the run's dictionary batch has
 // ended, so a host slow to take them never holds up other writers.
 class TlrEngine::Impl::Output
 {
@@ -54,7 +54,7 @@ public:
     {
         if (m_Result)
             *m_Result += piece;
-        else
+        if (m_Stream)
             m_Pending += piece;
     }
 
@@ -452,7 +452,7 @@ QString TlrEngine::Impl::Translate(const QString& sHTML)
         return true;
     };
     QString result;
-    Output output(&result, nullptr);
+    Output output(&result, m_Preview);
     const struct Guard
     {
         Impl& impl;

@@ -4,11 +4,13 @@
 #include "platform/ConsoleUi.h"
 
 #include <atomic>
+#include <utility>
 
 namespace tembusa {
 namespace {
 
 std::atomic<Ui*> g_InstalledUi{nullptr};
+thread_local Ui* t_ThreadUi = nullptr;
 
 Ui& DefaultUi()
 {
@@ -33,6 +35,8 @@ void Ui::Warning(const QString& text)
 
 Ui& CurrentUi()
 {
+    if (t_ThreadUi)
+        return *t_ThreadUi;
     Ui* ui = g_InstalledUi.load();
     return ui ? *ui : DefaultUi();
 }
@@ -40,6 +44,11 @@ Ui& CurrentUi()
 Ui* InstallUi(Ui* ui)
 {
     return g_InstalledUi.exchange(ui);
+}
+
+Ui* InstallThreadUi(Ui* ui)
+{
+    return std::exchange(t_ThreadUi, ui);
 }
 
 } // namespace tembusa

@@ -34,6 +34,16 @@ tembusa::TlrEngine& NewEngine()
     return Engine();
 }
 
+tembusa::TlrEngine* CurrentEngine()
+{
+    return Current().get();
+}
+
+void SetEngine(std::shared_ptr<tembusa::TlrEngine> engine)
+{
+    Current() = std::move(engine);
+}
+
 bool HasEngine()
 {
     return Current() != nullptr;

@@ -27,6 +27,13 @@ std::shared_ptr<tembusa::TlrEngine> EngineHandle();
 // handle to it is still held.
 tembusa::TlrEngine& NewEngine();
 
+// The current engine without creating one; nullptr when there is none.
+tembusa::TlrEngine* CurrentEngine();
+
+// Makes engine the current one (a translation run's, once the run is over),
+// releasing the one before.
+void SetEngine(std::shared_ptr<tembusa::TlrEngine> engine);
+
 // Whether an engine exists now.
 bool HasEngine();
 

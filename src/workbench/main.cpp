@@ -6,6 +6,7 @@
 #include "workbench/ui/DesktopFiles.h"
 #include "workbench/ui/FrameSettings.h"
 #include "workbench/ui/MDIForm1.h"
+#include "workbench/ui/RunProbe.h"
 #include "workbench/ui/SingleInstance.h"
 
 #include <tembusa/ui.h>
@@ -80,6 +81,7 @@ int main(int argc, char** argv)
         rumbela::MDIForm1 frame(desktop);
         auto* settings = new rumbela::FrameSettings(frame, *frame.mnStat());
         new rumbela::FileDrop(frame);
+        rumbela::InstallRunProbe(frame);
         if (settings->Restore()) {
             frame.show();
         } else {

@@ -229,6 +229,26 @@ private Q_SLOTS:
         CloseKamus(first);
     }
 
+    void aSecondRequestWhileTheGridLoadsBuildsNoSecondWindow()
+    {
+        KamusIndo().XAdd(QStringLiteral("buku"), QStringLiteral("book"));
+        KamusIndo().XAdd(QStringLiteral("rumah"), QStringLiteral("house"));
+        int requests = 0;
+        ui->onProcessEvents = [&] {
+            if (requests++ == 0)
+                tembusa::ShowKamusWindow(false);
+        };
+        QWidget* window = OpenKamus();
+        ui->onProcessEvents = nullptr;
+        QVERIFY(requests > 0);
+        int windows = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            windows += widget->objectName() == QStringLiteral("frmKamus") ? 1 : 0;
+        QCOMPARE(windows, 1);
+        VerifyGridMatchesPairs(window, true);
+        CloseKamus(window);
+    }
+
     void modalWindowWaitsUntilClosed()
     {
         KamusIndo().XAdd(QStringLiteral("buku"), QStringLiteral("book"));

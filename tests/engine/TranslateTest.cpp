@@ -173,6 +173,16 @@ TEST_F(TranslateTest, TranslateToHandsOverWhatTranslateReturns)
     Pieces pieces;
     Engine()->TranslateTo(many, pieces);
     EXPECT_GT(pieces.count, 2);
+
+    // Translate with a preview hands over the same pieces and still returns
+    // the whole text.
+    auto engine = Engine();
+    Pieces shown;
+    engine->m_Preview(&shown);
+    const QString result = engine->Translate(many);
+    engine->m_Preview(nullptr);
+    EXPECT_EQ(shown.joined, result);
+    EXPECT_EQ(shown.count, pieces.count);
 }
 
 TEST_F(TranslateTest, ReportsProgressAndStatusPerSentence)

@@ -28,6 +28,7 @@
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QUrl>
 #include <QtTest>
@@ -92,6 +93,24 @@ private:
     // Presses a toolbar button as a click does: nothing when it is disabled.
     void Press(const char* key) { Button(key)->trigger(); }
 
+    // Starts a run as a click on "start" does and waits until it has ended.
+    void Start(const char* key = "start")
+    {
+        QSignalSpy ended(&m_Frame->Run(), &TranslationRun::Ended);
+        Press(key);
+        if (ended.isEmpty())
+            QVERIFY(ended.wait(30000));
+    }
+
+    // Puts the caret of doc's target pane at position and reports the click.
+    static void ClickTarget(frmDoc* doc, int position)
+    {
+        QTextCursor place(doc->tgt()->document());
+        place.setPosition(position);
+        doc->tgt()->setTextCursor(place);
+        Q_EMIT doc->tgt()->Clicked();
+    }
+
     bool StartEnabled() { return Button("start")->isEnabled(); }
     bool StopEnabled() { return Button("stop")->isEnabled(); }
 
@@ -135,7 +154,7 @@ private Q_SLOTS:
         frmDoc* doc = OpenText(QStringLiteral("story.txt"),
                                QStringLiteral("Hello world. Good xyzzy book. Plugh world."));
         QVERIFY(StartEnabled());
-        Press("start");
+        Start();
 
         const QString result = QStringLiteral("Halo dunia. Bagus xyzzy buku. Plugh dunia. ");
         QCOMPARE(doc->tgt()->Text(), result);
@@ -198,7 +217,7 @@ private Q_SLOTS:
             QCOMPARE(m_Desktop->messages,
                      QStringList{QStringLiteral("Rumbela|There is no document to translate.")});
         } else {
-            Press("start");
+            Start();
             if (end == QStringLiteral("finished"))
                 QVERIFY(!doc->tgt()->Text().isEmpty());
         }
@@ -222,7 +241,9 @@ private Q_SLOTS:
             if (processed == 10)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         };
+        QSignalSpy ended(&m_Frame->Run(), &TranslationRun::Ended);
         QTest::keyClick(doc->Src(), Qt::Key_F5);
+        QVERIFY(ended.wait(30000));
         QVERIFY(m_Processed >= 10 && m_Processed < 40);
         const QString partial = doc->tgt()->Text();
         QVERIFY(!partial.isEmpty());
@@ -238,13 +259,40 @@ private Q_SLOTS:
     {
         CreateKamus();
         frmDoc* doc = OpenText(QStringLiteral("story.txt"), QStringLiteral("Hello world."));
-        Press("start");
+        Start();
         QTest::keyClicks(doc->tgt(), QStringLiteral(" Diperiksa."));
         const QString edited = doc->tgt()->Text();
-        Press("start");
+        Start();
         QCOMPARE(doc->tgt()->Text(), QStringLiteral("Halo dunia. "));
         doc->tgt()->undo();
         QCOMPARE(doc->tgt()->Text(), edited);
+    }
+
+    void theTranslationGrowsInThePaneDuringTheRun()
+    {
+        CreateKamus();
+        frmDoc* doc =
+            OpenText(QStringLiteral("long.txt"), QStringLiteral("Hello world. ").repeated(100));
+        doc->tgt()->Text(QStringLiteral("earlier"));
+        QString shown;
+        bool readOnly = false;
+        m_During = [&](int processed) {
+            if (processed != 400)
+                return;
+            QTRY_VERIFY(doc->tgt()->Text() != QStringLiteral("earlier"));
+            shown = doc->tgt()->Text();
+            readOnly = doc->tgt()->isReadOnly();
+        };
+        Start();
+        const QString result = QStringLiteral("Halo dunia. ").repeated(100);
+        QVERIFY(readOnly);
+        QVERIFY(!shown.isEmpty());
+        QVERIFY(shown.size() < result.size());
+        QVERIFY(result.startsWith(shown));
+        QCOMPARE(doc->tgt()->Text(), result);
+        QVERIFY(!doc->tgt()->isReadOnly());
+        doc->tgt()->undo();
+        QCOMPARE(doc->tgt()->Text(), QStringLiteral("earlier"));
     }
 
     void parserViewLeavesTheTranslationsTablesAlone()
@@ -252,7 +300,7 @@ private Q_SLOTS:
         CreateKamus();
         frmDoc* doc = OpenText(QStringLiteral("story.txt"),
                                QStringLiteral("Hello world. Good xyzzy book. Plugh world."));
-        Press("start");
+        Start();
         const QString result = doc->tgt()->Text();
         QCOMPARE(result, QStringLiteral("Halo dunia. Bagus xyzzy buku. Plugh dunia. "));
 
@@ -283,12 +331,15 @@ private Q_SLOTS:
         };
         bool progressShown = false;
         bool clearDuringRun = true;
-        m_During = [&](int) {
+        m_During = [&](int processed) {
+            // The window shows the run's state a little later than the run.
+            if (processed == 5)
+                QTRY_VERIFY(m_Frame->ProgressBar1()->isVisible());
             progressShown = progressShown || m_Frame->ProgressBar1()->isVisible();
             clearDuringRun = clearDuringRun && !overlapsTabs(m_Frame->ProgressBar1()) &&
                              !overlapsTabs(m_Frame->lblStatus());
         };
-        Press("start");
+        Start();
         QCOMPARE(doc->tgt()->Text(), QStringLiteral("Halo dunia. ").repeated(40));
         QVERIFY(progressShown);
         QVERIFY(clearDuringRun);
@@ -314,7 +365,7 @@ private Q_SLOTS:
             Press("stop");
             startAtOnce = StartEnabled() && !StopEnabled();
         };
-        Press("start");
+        Start();
         QVERIFY(startAtOnce);
         // Whole sentences up to the one in progress, far from all 200.
         const QString translated = doc->tgt()->Text();
@@ -326,7 +377,7 @@ private Q_SLOTS:
 
         // The next start runs normally to the end.
         m_During = nullptr;
-        Press("start");
+        Start();
         QCOMPARE(doc->tgt()->Text(), QStringLiteral("Halo dunia. ").repeated(200));
     }
 
@@ -349,7 +400,7 @@ private Q_SLOTS:
                                    QStringLiteral("?mode=ro"));
         frmDoc* doc = OpenText(QStringLiteral("story.txt"), text);
         m_Ui->meaningAnswers = answers;
-        Press("start");
+        Start();
         QCOMPARE(doc->tgt()->Text(), expected);
         QCOMPARE(m_Ui->messages,
                  QStringList{QStringLiteral("the dictionary is read-only; your choices are not "
@@ -366,7 +417,7 @@ private Q_SLOTS:
         m_Ui->messages.clear();
         m_Ui->meaningAnswers = answers;
         Press("stop");
-        Press("start");
+        Start();
         QCOMPARE(doc->tgt()->Text(), expected);
         QVERIFY(m_Ui->messages.isEmpty());
         QCOMPARE(tembusa::test::QueryValue(m_Db, QStringLiteral("SELECT sum(Stat1 + Stat2) FROM "
@@ -378,7 +429,7 @@ private Q_SLOTS:
     {
         frmDoc* doc = OpenText(QStringLiteral("story.txt"), QStringLiteral("Hello world."));
         doc->tgt()->Text(QStringLiteral("earlier"));
-        Press("start");
+        Start();
         QCOMPARE(m_Desktop->criticals,
                  QStringList{QStringLiteral("Rumbela|Fatal error opening database. (KAMUS.MDB)")});
         // The dictionary's own box comes first, once.
@@ -392,7 +443,7 @@ private Q_SLOTS:
     {
         // The engine of the first start finds no dictionary.
         OpenText(QStringLiteral("story.txt"), QStringLiteral("Hello."));
-        Press("start");
+        Start();
         Nav()->unlst()->addItems({QStringLiteral("xyzzy"), QStringLiteral("plugh")});
         m_Desktop->criticals.clear();
         QTest::mouseClick(Nav()->cmdSaveUnList(), Qt::LeftButton);
@@ -404,7 +455,7 @@ private Q_SLOTS:
 
         // With the dictionary back, the next start's engine stores them.
         CreateKamus();
-        Press("start");
+        Start();
         QTest::mouseClick(Nav()->cmdSaveUnList(), Qt::LeftButton);
         QCOMPARE(Nav()->unlst()->count(), 0);
         QCOMPARE(
@@ -421,7 +472,7 @@ private Q_SLOTS:
                 "CREATE TRIGGER refuse BEFORE INSERT ON [indo-unknown] WHEN NEW.English = 'plugh' "
                 "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
         OpenText(QStringLiteral("story.txt"), QStringLiteral("Hello."));
-        Press("start");
+        Start();
         Nav()->unlst()->addItems({QStringLiteral("xyzzy"), QStringLiteral("plugh")});
         m_Desktop->criticals.clear();
         QTest::mouseClick(Nav()->cmdSaveUnList(), Qt::LeftButton);
@@ -454,8 +505,9 @@ private Q_SLOTS:
             m_Frame->mnNatural()->trigger();
         const bool natural = toggles % 2 == 1;
         QCOMPARE(m_Frame->mnNatural()->isChecked(), natural);
-        QCOMPARE(Engine().m_Natural(), natural);
-        Press("start");
+        // The switch makes no engine; the start takes the check.
+        QVERIFY(!HasEngine());
+        Start();
         QCOMPARE(Engine().m_Natural(), natural);
         QCOMPARE(doc->tgt()->Text(), translation);
     }
@@ -478,9 +530,12 @@ private Q_SLOTS:
         for (int i = 0; i < toggles; ++i)
             m_Frame->mnStat()->trigger();
         QCOMPARE(m_Frame->mnStat()->isChecked(), statistic);
-        QCOMPARE(Engine().m_UseStatistic(), statistic);
+        // Neither the switch nor a stop makes an engine (which would open the
+        // dictionary); the start takes the check.
+        m_Frame->Run().StopTranslation();
+        QVERIFY(!HasEngine());
         m_Ui->meaningAnswers = QStringList{QStringLiteral("baca\t1")};
-        Press("start");
+        Start();
         QCOMPARE(Engine().m_UseStatistic(), statistic);
         QCOMPARE(m_Ui->meaningWords.size(), statistic ? 0 : 1);
         QCOMPARE(doc->tgt()->Text(),
@@ -491,23 +546,95 @@ private Q_SLOTS:
     {
         CreateKamus();
         frmDoc* first = OpenText(QStringLiteral("one.txt"), QStringLiteral("Hello. World. Book."));
-        tembusa::TlrEngine* running = nullptr;
+        QSignalSpy ended(&m_Frame->Run(), &TranslationRun::Ended);
+        bool runningAtSecondStart = false;
+        bool refused = false;
         bool startOffAfterNewDocument = false;
         m_During = [&](int processed) {
             if (processed != 3)
                 return;
-            running = &Engine();
+            runningAtSecondStart = m_Frame->Run().Running();
             // A new window's load enables "start", except during a run.
             Docs().FileNew();
             startOffAfterNewDocument = !StartEnabled();
             m_Frame->Run().StartTranslation();
-            QCOMPARE(&Engine(), running);
+            refused = ended.isEmpty() && m_Frame->Run().Running();
         };
         Press("start");
+        // The buttons show the run from its start.
+        const bool buttonsAtStart = !StartEnabled() && StopEnabled();
+        QVERIFY(ended.wait(30000));
+        QVERIFY(buttonsAtStart);
         QVERIFY(startOffAfterNewDocument);
-        QVERIFY(running);
+        QVERIFY(runningAtSecondStart);
+        QVERIFY(refused);
+        QCOMPARE(ended.count(), 1);
         QCOMPARE(first->tgt()->Text(), QStringLiteral("Halo. Dunia. Buku. "));
         QVERIFY(Docs().Current()->tgt()->Text().isEmpty());
+    }
+
+    void savingUnknownWordsDuringARunLeavesTheRunAlone()
+    {
+        CreateKamus();
+        frmDoc* doc = OpenText(QStringLiteral("story.txt"),
+                               QStringLiteral("Hello world. Good xyzzy book. Plugh world."));
+        Nav()->unlst()->addItem(QStringLiteral("frobnitz"));
+        bool barKept = false;
+        m_During = [&](int processed) {
+            if (processed != 4)
+                return;
+            QTRY_VERIFY(m_Frame->ProgressBar1()->isVisible());
+            Nav()->cmdSaveUnList()->click();
+            barKept = m_Frame->ProgressBar1()->isVisible();
+        };
+        Start();
+        QVERIFY(barKept);
+        QCOMPARE(doc->tgt()->Text(), QStringLiteral("Halo dunia. Bagus xyzzy buku. Plugh dunia. "));
+        // The word listed before the save was stored; the run's words came
+        // after it and stay listed.
+        QCOMPARE(tembusa::test::QueryValue(
+                     m_Db, QStringLiteral("SELECT group_concat(English, ',') FROM [indo-unknown]")),
+                 QVariant(QStringLiteral("frobnitz")));
+        QVERIFY(!ListTexts(Nav()->unlst()).contains(QStringLiteral("frobnitz")));
+        QVERIFY(ListTexts(Nav()->unlst()).contains(QStringLiteral("Plugh")));
+    }
+
+    void aSaveRunsNoTranslationInside()
+    {
+        CreateKamus();
+        frmDoc* doc = OpenText(QStringLiteral("story.txt"), QStringLiteral("Hello world."));
+        Nav()->unlst()->addItems({QStringLiteral("xyzzy"), QStringLiteral("plugh")});
+        QSignalSpy ended(&m_Frame->Run(), &TranslationRun::Ended);
+        // A start waiting in the event queue when the save begins.
+        QMetaObject::invokeMethod(
+            this, [this] { Press("start"); }, Qt::QueuedConnection);
+        Nav()->cmdSaveUnList()->click();
+        QVERIFY(!m_Frame->Run().Running());
+        QVERIFY(doc->tgt()->Text().isEmpty());
+        QVERIFY(ended.isEmpty());
+        QCOMPARE(Nav()->unlst()->count(), 0);
+        QVERIFY(ended.wait(30000));
+        QCOMPARE(doc->tgt()->Text(), QStringLiteral("Halo dunia. "));
+    }
+
+    void aClickInTheTranslationHandlesNoEvents()
+    {
+        CreateKamus();
+        frmDoc* doc = OpenText(QStringLiteral("story.txt"),
+                               QStringLiteral("Hello world. Good xyzzy book. Plugh world."));
+        Start();
+        const QString result = doc->tgt()->Text();
+        const tembusa::TlrEngine* engine = &Engine();
+        QSignalSpy ended(&m_Frame->Run(), &TranslationRun::Ended);
+        // A start waiting in the event queue would replace the engine under
+        // the click's selection.
+        QMetaObject::invokeMethod(
+            this, [this] { Press("start"); }, Qt::QueuedConnection);
+        ClickTarget(doc, int(result.indexOf(QStringLiteral("buku"))) + 1);
+        QCOMPARE(&Engine(), engine);
+        QVERIFY(ended.isEmpty());
+        QCOMPARE(doc->Src()->textCursor().selectedText(), QStringLiteral("Good xyzzy book."));
+        QVERIFY(ended.wait(30000));
     }
 
     void documentClosedDuringItsRunGetsNothing()
@@ -528,7 +655,7 @@ private Q_SLOTS:
             Docs().FileNew();
             successor = Docs().Current();
         };
-        Press("start");
+        Start();
         // The run stopped with its window, and nothing reached another one.
         QVERIFY(m_Processed < 20);
         QTRY_VERIFY(!doc);
@@ -537,13 +664,12 @@ private Q_SLOTS:
         QVERIFY(other->tgt()->Text().isEmpty());
         QVERIFY(StartEnabled());
         QVERIFY(!StopEnabled());
-        QVERIFY(!Engine().m_Control());
-        QVERIFY(!Engine().m_ControlTarget());
         QVERIFY(m_Frame->lblStatus()->text() != QStringLiteral("Finish."));
         // The engine keeps no pane of the closed window for a later click.
         m_During = nullptr;
         other->tgt()->Text(QStringLiteral("Buku."));
         QTest::mouseClick(other->tgt()->viewport(), Qt::LeftButton, {}, QPoint(3, 3));
+        QVERIFY(!other->Src()->textCursor().hasSelection());
     }
 
     void closingTheFrameDuringARunStopsIt()
@@ -558,7 +684,7 @@ private Q_SLOTS:
                 m_Frame->close();
         };
         m_Desktop->saveChoices = {Desktop::SaveChoice::Discard};
-        Press("start");
+        Start();
         QVERIFY(m_Processed < 20);
         // The close follows once the run has ended, and asks about the
         // partial translation.
@@ -583,7 +709,7 @@ private Q_SLOTS:
             askedDuringRun = m_Desktop->Asked();
         };
         m_Desktop->saveChoices = {Desktop::SaveChoice::Cancel};
-        Press("start");
+        Start();
         QCOMPARE(askedDuringRun, 0);
         QVERIFY(m_Processed < 20);
         // The partial translation is in the pane and the question is about it.

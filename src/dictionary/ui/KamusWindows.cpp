@@ -26,6 +26,23 @@ QPointer<frmProgress>& ProgressWindow()
     return window;
 }
 
+// A dictionary window is being built: its grid loads with the progress
+// window up, and a second request meanwhile would build a second window.
+bool& Building()
+{
+    static bool building = false;
+    return building;
+}
+
+// Marks the building of a dictionary window for the length of a scope.
+struct BuildingMark
+{
+    BuildingMark() { Building() = true; }
+    ~BuildingMark() { Building() = false; }
+    BuildingMark(const BuildingMark&) = delete;
+    BuildingMark& operator=(const BuildingMark&) = delete;
+};
+
 void BringForward(QWidget* window)
 {
     window->show();
@@ -37,6 +54,8 @@ void BringForward(QWidget* window)
 
 void ShowKamusWindow(bool modal)
 {
+    if (Building())
+        return;
     QPointer<frmKamus>& window = KamusWindow();
     if (window && window->isVisible() && (!modal || window->isModal())) {
         BringForward(window);
@@ -50,7 +69,10 @@ void ShowKamusWindow(bool modal)
         window->deleteLater();
     }
     if (!modal) {
-        window = new frmKamus;
+        {
+            const BuildingMark mark;
+            window = new frmKamus;
+        }
         window->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(window, &QDialog::finished, window, &QObject::deleteLater);
         window->show();
@@ -60,7 +82,10 @@ void ShowKamusWindow(bool modal)
     QWidget* owner = QApplication::activeModalWidget();
     if (!owner)
         owner = QApplication::activeWindow();
-    window = new frmKamus(owner);
+    {
+        const BuildingMark mark;
+        window = new frmKamus(owner);
+    }
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setModal(true);
     window->exec();

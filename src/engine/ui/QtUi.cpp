@@ -33,13 +33,14 @@ void QtUi::Warning(const QString& text)
 
 void QtUi::BusyPointer(bool busy)
 {
-    if (busy) {
-        if (!QApplication::overrideCursor())
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-    } else {
-        while (QApplication::overrideCursor())
-            QApplication::restoreOverrideCursor();
-    }
+    // Only the library's own pointer: a cursor another window set stays.
+    if (busy == m_BusyShown)
+        return;
+    m_BusyShown = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
 }
 
 void QtUi::ProcessEvents()

@@ -25,6 +25,9 @@ public:
     void SetProgressStatus(const QString& text) override;
     void CloseProgress() override;
     void Warning(const QString& text) override;
+
+private:
+    bool m_BusyShown = false; // the wait cursor this Ui pushed is on the stack
 };
 
 } // namespace tembusa

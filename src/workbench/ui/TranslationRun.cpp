@@ -14,9 +14,9 @@
 #include <tembusa/TlrEngine.h>
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTabBar>
+#include <QThread>
 
 #include <exception>
 
@@ -36,9 +36,17 @@ QListWidget* UnknownWordList(const MDIForm1& frame)
 
 } // namespace
 
+struct TranslationRun::Outcome
+{
+    std::shared_ptr<tembusa::TlrEngine> engine;
+    bool translated = false;
+    QString result;
+    QString failure; // the message of an error that ended the run
+};
+
 TranslationRun::TranslationRun(MDIForm1& frame, Desktop& desktop)
-    : QObject(&frame), m_Frame(frame), m_Desktop(desktop), m_Progress(frame.ProgressBar1()),
-      m_Status(frame.lblStatus()), m_Unknown(UnknownWordList(frame))
+    : QObject(&frame), m_Frame(frame), m_Desktop(desktop),
+      m_Display(frame.ProgressBar1(), frame.lblStatus(), UnknownWordList(frame))
 {
     setObjectName(QStringLiteral("TranslationRun"));
     connect(frame.Button(QStringLiteral("start")), &QAction::triggered, this,
@@ -46,87 +54,151 @@ TranslationRun::TranslationRun(MDIForm1& frame, Desktop& desktop)
     connect(frame.Button(QStringLiteral("stop")), &QAction::triggered, this,
             &TranslationRun::StopTranslation);
     connect(frame.mnStat(), &QAction::triggered, this, &TranslationRun::UseStatistic);
-    connect(frame.mnNatural(), &QAction::toggled, this,
-            [this](bool checked) { Engine().m_Natural(checked); });
+    connect(frame.mnNatural(), &QAction::toggled, this, &TranslationRun::UseNatural);
 }
 
 TranslationRun::~TranslationRun()
 {
+    if (m_Thread) {
+        // The program ends with a run going: nothing waits for its answers.
+        m_Ui->Abandon();
+        m_Thread->wait();
+        delete m_Thread;
+    }
     // The engine outlives the frame: it must not keep the frame's controls.
-    if (!HasEngine())
+    tembusa::TlrEngine* engine = CurrentEngine();
+    if (!engine)
         return;
-    tembusa::TlrEngine& engine = Engine();
-    ForgetPanes(engine);
-    if (engine.m_ProgressBar() == &m_Progress)
-        engine.m_ProgressBar(nullptr);
-    if (engine.m_ControlLabel() == &m_Status)
-        engine.m_ControlLabel(nullptr);
-    if (engine.m_UnknownList() == &m_Unknown)
-        engine.m_UnknownList(nullptr);
+    if (engine->m_Control() == &m_Display.Source())
+        engine->m_Control(nullptr);
+    if (engine->m_ControlTarget() == &m_Display.Target())
+        engine->m_ControlTarget(nullptr);
+    if (engine->m_ProgressBar() == &m_Display.Progress())
+        engine->m_ProgressBar(nullptr);
+    if (engine->m_ControlLabel() == &m_Display.Status())
+        engine->m_ControlLabel(nullptr);
+    if (engine->m_UnknownList() == &m_Display.Unknown())
+        engine->m_UnknownList(nullptr);
+    if (engine->m_Preview() == &m_Display.Preview())
+        engine->m_Preview(nullptr);
 }
 
 void TranslationRun::StartTranslation()
 {
-    // A second start would replace the engine under the running Translate.
     if (Running())
         return;
     m_StopRequested = false;
     SetRunButtons(true);
-    try {
-        Run();
-    } catch (const tembusa::Error& error) {
-        ShowMessage(error.description());
-    } catch (const std::exception& error) {
-        ShowMessage(QString::fromLocal8Bit(error.what()));
+    frmDoc* doc = RunDocument();
+    if (!doc) {
+        m_Frame.UpdateActions();
+        Q_EMIT Ended();
+        return;
     }
-    m_Engine.reset();
-    m_Doc = nullptr;
-    m_StopRequested = false;
+    m_Doc = doc;
+    connect(doc, &frmDoc::Unloaded, this, &TranslationRun::DocumentUnloaded, Qt::UniqueConnection);
+    m_Display.SetPanes(doc->Src(), doc->tgt());
+    m_ChangedBefore = doc->Changed();
+    const QString text = doc->Src()->Text();
+    const bool statistic = m_Frame.mnStat()->isChecked();
+    const bool natural = m_Frame.mnNatural()->isChecked();
+    // The old engine goes first: it holds the dictionary connection open.
+    ReleaseEngine();
+    m_Ui = std::make_unique<RunUi>(tembusa::CurrentUi());
+    m_Display.Begin();
+    auto outcome = std::make_shared<Outcome>();
+    RunUi* ui = m_Ui.get();
+    m_Thread = QThread::create([this, ui, outcome, text, statistic, natural] {
+        tembusa::InstallThreadUi(ui);
+        try {
+            outcome->engine = std::make_shared<tembusa::TlrEngine>();
+            tembusa::TlrEngine& engine = *outcome->engine;
+            if (engine.Connected()) {
+                HandControls(engine, statistic, natural);
+                ui->SetEngine(&engine);
+                // A stop before the engine begins would be cleared by its
+                // Translate.
+                if (!ui->StopAsked()) {
+                    outcome->result = engine.Translate(text);
+                    outcome->translated = true;
+                }
+                ui->SetEngine(nullptr);
+            }
+        } catch (const tembusa::Error& error) {
+            ui->SetEngine(nullptr);
+            outcome->failure = error.description();
+        } catch (const std::exception& error) {
+            ui->SetEngine(nullptr);
+            outcome->failure = QString::fromLocal8Bit(error.what());
+        }
+        tembusa::InstallThreadUi(nullptr);
+    });
+    m_Thread->setObjectName(QStringLiteral("TranslationRun"));
+    connect(m_Thread, &QThread::finished, this, [this, outcome] { Translated(outcome); });
+    m_Thread->start();
+    // Activating the document refreshed the buttons before the run began.
     m_Frame.UpdateActions();
-    Q_EMIT Ended();
 }
 
 void TranslationRun::StopTranslation()
 {
     if (Running()) {
         m_StopRequested = true;
-        m_Engine->StopTranslate();
-    } else {
-        Engine().StopTranslate();
+        m_Ui->AskStop();
+    } else if (tembusa::TlrEngine* engine = CurrentEngine()) {
+        engine->StopTranslate();
     }
     m_Frame.UpdateActions();
 }
 
 void TranslationRun::UseStatistic(bool checked)
 {
-    Engine().m_UseStatistic(checked);
+    // Every start takes the check; an engine is not made for it.
+    if (tembusa::TlrEngine* engine = CurrentEngine())
+        engine->m_UseStatistic(checked);
 }
 
-void TranslationRun::Run()
+void TranslationRun::UseNatural(bool checked)
 {
-    NewEngine();
-    m_Engine = EngineHandle();
-    if (!m_Engine->Connected()) {
-        m_Desktop.ShowCritical(&m_Frame, kTitle, kNoDatabase);
-        return;
-    }
-    frmDoc* doc = RunDocument();
-    // A stop before the engine begins would be cleared by its Translate.
-    if (!doc || m_StopRequested)
-        return;
-    m_Doc = doc;
-    HandControls(*m_Engine, *doc);
-    const QString result = m_Engine->Translate(doc->Src()->Text());
-    // m_Doc is cleared when the window closes during the run.
-    if (!m_Doc)
-        return;
+    if (tembusa::TlrEngine* engine = CurrentEngine())
+        engine->m_Natural(checked);
+}
+
+void TranslationRun::Translated(const std::shared_ptr<Outcome>& outcome)
+{
+    m_Thread->wait();
+    m_Display.End();
+    if (outcome->engine)
+        SetEngine(outcome->engine);
+    const bool connected = outcome->engine && outcome->engine->Connected();
+    const bool deliver = connected && outcome->failure.isEmpty() && outcome->translated && m_Doc;
     // Undo brings back what the pane held before, edits included.
-    m_Doc->tgt()->ReplaceText(result);
-    m_Doc->Changed(true);
-    m_Frame.Docs().ShowStatus(QStringLiteral("Finish."));
-    // The engine hid the status text as it ended; "Finish." is meant to be read.
-    if (m_Frame.picStatus()->isVisibleTo(&m_Frame))
-        m_Frame.lblStatus()->show();
+    if (m_Display.Deliver(deliver ? &outcome->result : nullptr) && m_Doc && !m_ChangedBefore)
+        m_Doc->Changed(false);
+    if (outcome->engine && !connected) {
+        m_Desktop.ShowCritical(&m_Frame, kTitle, kNoDatabase);
+    } else if (!outcome->failure.isEmpty()) {
+        ShowMessage(outcome->failure);
+    } else if (deliver) {
+        m_Doc->Changed(true);
+        m_Frame.Docs().ShowStatus(QStringLiteral("Finish."));
+        // The engine hid the status text as it ended; "Finish." is meant to
+        // be read.
+        if (m_Frame.picStatus()->isVisibleTo(&m_Frame))
+            m_Frame.lblStatus()->show();
+    }
+    Finish();
+}
+
+void TranslationRun::Finish()
+{
+    delete m_Thread;
+    m_Thread = nullptr;
+    m_Ui.reset();
+    m_Doc = nullptr;
+    m_StopRequested = false;
+    m_Frame.UpdateActions();
+    Q_EMIT Ended();
 }
 
 frmDoc* TranslationRun::RunDocument()
@@ -141,7 +213,6 @@ frmDoc* TranslationRun::RunDocument()
         return nullptr;
     const qint16 slot = SlotOfTabKey(key);
     m_Frame.Docs().ActivateDoc(slot);
-    QCoreApplication::processEvents();
     frmDoc* doc = m_Frame.Docs().Document(slot);
     if (!doc)
         ShowMessage(kNoDocument);
@@ -150,50 +221,35 @@ frmDoc* TranslationRun::RunDocument()
 
 void TranslationRun::SetRunButtons(bool running)
 {
-    // The engine does not exist yet, so the run is not Running: the buttons
-    // show the start at once, and a second click cannot slip in.
+    // The run is not Running yet: the buttons show the start at once, and a
+    // second click cannot slip in.
     m_Frame.Button(QStringLiteral("start"))->setEnabled(!running);
     m_Frame.Button(QStringLiteral("stop"))->setEnabled(running);
 }
 
-void TranslationRun::HandControls(tembusa::TlrEngine& engine, frmDoc& doc)
+void TranslationRun::HandControls(tembusa::TlrEngine& engine, bool statistic, bool natural)
 {
-    connect(&doc, &frmDoc::Unloaded, this, &TranslationRun::DocumentUnloaded, Qt::UniqueConnection);
-    m_HandedDoc = &doc;
-    m_HandedSource = doc.Src();
-    m_HandedTarget = doc.tgt();
-    engine.m_Control(m_HandedSource);
-    engine.m_ControlTarget(m_HandedTarget);
-    engine.m_ProgressBar(&m_Progress);
-    engine.m_ControlLabel(&m_Status);
-    engine.m_UnknownList(&m_Unknown);
-    engine.m_UseStatistic(m_Frame.mnStat()->isChecked());
-    engine.m_Natural(m_Frame.mnNatural()->isChecked());
+    engine.m_Control(&m_Display.Source());
+    engine.m_ControlTarget(&m_Display.Target());
+    engine.m_ProgressBar(&m_Display.Progress());
+    engine.m_ControlLabel(&m_Display.Status());
+    engine.m_UnknownList(&m_Display.Unknown());
+    engine.m_Preview(&m_Display.Preview());
+    engine.m_UseStatistic(statistic);
+    engine.m_Natural(natural);
 }
 
 void TranslationRun::DocumentUnloaded(frmDoc* doc)
 {
-    if (doc == m_HandedDoc) {
-        if (m_Engine)
-            ForgetPanes(*m_Engine);
-        if (HasEngine())
-            ForgetPanes(Engine());
-        m_HandedDoc = nullptr;
-    }
+    // The engine keeps no pane of a closed window.
+    if (doc && m_Display.ShowsPanesOf(doc->Src()))
+        m_Display.SetPanes(nullptr, nullptr);
     if (doc && doc == m_Doc) {
         // Nothing is left to translate for.
         m_Doc = nullptr;
         m_StopRequested = true;
-        m_Engine->StopTranslate();
+        m_Ui->AskStop();
     }
-}
-
-void TranslationRun::ForgetPanes(tembusa::TlrEngine& engine) const
-{
-    if (m_HandedSource && engine.m_Control() == m_HandedSource)
-        engine.m_Control(nullptr);
-    if (m_HandedTarget && engine.m_ControlTarget() == m_HandedTarget)
-        engine.m_ControlTarget(nullptr);
 }
 
 void TranslationRun::ShowMessage(const QString& text)

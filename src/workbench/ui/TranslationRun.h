@@ -2,9 +2,12 @@
 #pragma once
 
 #include "workbench/ui/HostControls.h"
+#include "workbench/ui/RunUi.h"
 
 #include <QObject>
 #include <QPointer>
+
+class QThread;
 
 #include <memory>
 
@@ -19,16 +22,17 @@ class MDIForm1;
 class frmDoc;
 
 // The frame's translation run: the tBar keys "start" and "stop" and
-// Debug > "Use &Statistic". A start replaces the workbench's engine with a
-// fresh one, hands it the document's panes, the frame's ProgressBar1 and
-// lblStatus and the navigator's unlst, translates the source pane of the
-// document whose tab is selected and puts the result into its target pane.
+// Debug > "Use &Statistic". A start translates the source pane of the
+// document whose tab is selected on a thread of its own, with a fresh engine
+// and its own dictionary connection, and puts the result into the target
+// pane, which shows the translation growing meanwhile; the frame's ProgressBar1 and lblStatus, the
+// navigator's unlst and the source pane's selection follow the run meanwhile, and its questions are
+// asked on the GUI thread while the run waits. Once the run is over its
+// engine is the workbench's engine.
 //
-// One run at a time: while a run is inside the engine "start" stays
-// disabled and a start is refused, and the run holds its engine, so the
-// engine is never released under it. A document window closed during its
-// own run stops the run and receives nothing; no engine keeps a closed
-// window's panes.
+// One run at a time: while a run is going "start" stays disabled and a start
+// is refused. A document window closed during its own run stops the run and
+// receives nothing.
 class TranslationRun : public QObject
 {
     Q_OBJECT
@@ -39,54 +43,53 @@ public:
     TranslationRun(MDIForm1& frame, Desktop& desktop);
     ~TranslationRun() override;
 
-    // A run is in progress: from the engine's creation until its Translate
-    // returns.
-    bool Running() const { return m_Engine != nullptr; }
+    // A run is in progress: from its start until its result is handled.
+    bool Running() const { return m_Thread != nullptr; }
 
     // A run is in progress and no stop has been asked for: "stop" is on and
     // "start" off exactly while this holds.
     bool Stoppable() const { return Running() && !m_StopRequested; }
 
-    // "start": translates the document of the selected tab; its target pane
-    // receives the result as one edit that Undo takes back, and the document
-    // is changed. However the run ends, "start" is enabled again (while a
-    // document is open) and "stop" disabled, and Ended is emitted.
+    // "start": begins translating the document of the selected tab. When the
+    // run is over its target pane receives the result as one edit that Undo
+    // takes back, and the document is changed. However the run ends,
+    // "start" is enabled again (while a document is open) and "stop"
+    // disabled, and Ended is emitted; a start that cannot begin ends at once.
     void StartTranslation();
 
-    // "stop": enables "start", disables "stop" and asks the engine to stop.
+    // "stop": enables "start", disables "stop" and asks the run to stop; it
+    // ends at its next word or sentence.
     void StopTranslation();
 
-    // mnStat was toggled: the engine's statistics switch follows the check.
+    // mnStat was toggled: the statistics switch of the workbench's engine
+    // follows the check, and every start takes it.
     void UseStatistic(bool checked);
+    void UseNatural(bool checked);
 
 Q_SIGNALS:
     // A start has ended, whatever ended it.
     void Ended();
 
 private:
-    void Run();
+    struct Outcome;
     // The document of the selected tab, activated; nullptr when there is none.
     frmDoc* RunDocument();
     void SetRunButtons(bool running);
-    void HandControls(tembusa::TlrEngine& engine, frmDoc& doc);
+    void HandControls(tembusa::TlrEngine& engine, bool statistic, bool natural);
+    void Translated(const std::shared_ptr<Outcome>& outcome);
+    void Finish();
     void DocumentUnloaded(frmDoc* doc);
-    void ForgetPanes(tembusa::TlrEngine& engine) const;
     void ShowMessage(const QString& text);
 
     MDIForm1& m_Frame;
     Desktop& m_Desktop;
-    ProgressBarControl m_Progress;
-    StatusTextControl m_Status;
-    UnknownListControl m_Unknown;
+    RunDisplay m_Display;
 
-    std::shared_ptr<tembusa::TlrEngine> m_Engine; // of the run in progress
-    QPointer<frmDoc> m_Doc;                       // of the run in progress
+    QThread* m_Thread = nullptr; // of the run in progress
+    std::unique_ptr<RunUi> m_Ui; // of the run in progress
+    QPointer<frmDoc> m_Doc;      // of the run in progress
     bool m_StopRequested = false;
-    // The panes last handed to an engine, so that a closed window's panes
-    // can be taken back from it.
-    frmDoc* m_HandedDoc = nullptr;
-    tembusa::SourcePane* m_HandedSource = nullptr;
-    tembusa::TargetPane* m_HandedTarget = nullptr;
+    bool m_ChangedBefore = false; // the run's document, when the run began
 };
 
 } // namespace rumbela

@@ -7,18 +7,17 @@
 #include "workbench/ui/Desktop.h"
 #include "workbench/ui/MDIForm1.h"
 #include "workbench/ui/ModMDI.h"
+#include "workbench/ui/TranslationRun.h"
 
 #include <tembusa/TlrEngine.h>
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStorageInfo>
@@ -283,29 +282,28 @@ void frmNav::ShowFileIcons()
 
 void frmNav::SaveUnknownList()
 {
-    if (m_Saving)
-        return;
-    m_Saving = true;
-    m_cmdSaveUnList->setEnabled(false);
+    // The words go in one go, with no event handled meanwhile. A run in
+    // progress keeps the progress bar, and the words go through the
+    // workbench's engine, never the running one.
     QStringList words;
     for (int i = 0; i < m_unlst->count(); ++i)
         words.append(m_unlst->item(i)->text());
+    const bool running = m_Frame.Run().Running();
     QProgressBar* bar = m_Frame.ProgressBar1();
-    bar->show();
-    bar->setValue(0);
-    bar->setRange(0, int(words.size()));
-    const QPointer<frmNav> self(this);
+    if (!running) {
+        bar->show();
+        bar->setValue(0);
+        bar->setRange(0, int(words.size()));
+    }
     QStringList failed;
     for (int i = 0; i < words.size(); ++i) {
         if (!StoreUnknownWord(words[i]))
             failed.append(words[i]);
-        QCoreApplication::processEvents();
-        if (!self)
-            return;
-        bar->setValue(i);
+        if (!running)
+            bar->setValue(i);
     }
-    bar->hide();
-    // Words the engine added during the save were not stored: they stay.
+    if (!running)
+        bar->hide();
     QStringList stored = words;
     for (const QString& word : std::as_const(failed))
         stored.removeOne(word);
@@ -313,8 +311,6 @@ void frmNav::SaveUnknownList()
         if (stored.removeOne(m_unlst->item(i)->text()))
             delete m_unlst->takeItem(i);
     }
-    m_Saving = false;
-    m_cmdSaveUnList->setEnabled(true);
     if (!failed.isEmpty())
         m_Frame.desktop().ShowCritical(
             this, kTitle,

@@ -113,7 +113,6 @@ private:
     // Where the user put the splitter; a page too small for it shows it
     // higher only until the page grows again.
     int m_SplitterTop;
-    bool m_Saving = false;
 };
 
 } // namespace rumbela

@@ -6,6 +6,7 @@
 #include "platform/StopFlag.h"
 #include <tembusa/ScriptedUi.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -36,6 +37,21 @@ private Q_SLOTS:
         tembusa::g_StopFlag = false;
     }
     void cleanup() { tembusa::InstallUi(nullptr); }
+
+    void busyPointerTakesAwayOnlyItsOwnCursor()
+    {
+        tembusa::Ui& windows = tembusa::WindowsUi();
+        QApplication::setOverrideCursor(Qt::CrossCursor);
+        windows.BusyPointer(true);
+        windows.BusyPointer(true);
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        windows.BusyPointer(false);
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::CrossCursor);
+        windows.BusyPointer(false);
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::CrossCursor);
+        QApplication::restoreOverrideCursor();
+        QVERIFY(!QApplication::overrideCursor());
+    }
 
     void wordSelectShowsTheWordAndSelectsTheFirstMeaning()
     {
