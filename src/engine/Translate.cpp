@@ -220,12 +220,18 @@ void TlrEngine::Impl::PlacePieces(const QString& translation, qint32 targetStart
     // may have joined them ("-nya"), closed up blanks or raised a capital.
     qsizetype cursor = 0;
     for (const Piece& piece : m_Pieces) {
-        const QString text = TrimBlanks(piece.text);
+        QStringView text(piece.text);
+        while (!text.isEmpty() && text.front() == QLatin1Char(' '))
+            text = text.sliced(1);
+        while (!text.isEmpty() && text.back() == QLatin1Char(' '))
+            text.chop(1);
         if (text.isEmpty())
             continue;
         cursor += LeadingBlanks(translation, cursor, translation.size());
+        // Most words stand where the last one ended, as they were made.
+        const QStringView here = QStringView(translation).mid(cursor, text.size());
         qsizetype at = cursor;
-        if (QStringView(translation).mid(cursor, text.size()).compare(text, Qt::CaseInsensitive))
+        if (here != text && here.compare(text, Qt::CaseInsensitive) != 0)
             at = translation.indexOf(text, cursor, Qt::CaseInsensitive);
         if (at < 0)
             continue;
