@@ -458,7 +458,7 @@ char NounTable::Class(const QString& lowerWord) const
 }
 
 void OrderNounGroups(QStringList& words, const NounTable& nouns, const RuleOf& ruleOf,
-                     const IsPhrase& isPhrase)
+                     const IsPhrase& isPhrase, std::vector<qint32>* order)
 {
     constexpr qsizetype kLongest = 4;
     const qsizetype last = words.size() - 1; // the empty element after the last blank
@@ -504,6 +504,8 @@ void OrderNounGroups(QStringList& words, const NounTable& nouns, const RuleOf& r
         QString marks;
         words[head] = Bare(words.at(head), &marks);
         std::reverse(words.begin() + i, words.begin() + head + 1);
+        if (order)
+            std::reverse(order->begin() + i, order->begin() + head + 1);
         words[head] += marks;
         // A rule word in front moves behind the group's first word only: put
         // it so that its move leaves it after the whole group.
@@ -514,12 +516,14 @@ void OrderNounGroups(QStringList& words, const NounTable& nouns, const RuleOf& r
             for (qsizetype k = i - 1; k < head - 1; ++k)
                 words[k] = words.at(k + 1);
             words[head - 1] = moving;
+            if (order)
+                std::rotate(order->begin() + i - 1, order->begin() + i, order->begin() + head);
         }
         i = head;
     }
 }
 
-void OrderPossessives(QStringList& words)
+void OrderPossessives(QStringList& words, std::vector<qint32>* order)
 {
     const qsizetype last = words.size() - 1; // the empty element after the last blank
     for (qsizetype i = 0; i + 1 < last; ++i) {
@@ -535,6 +539,8 @@ void OrderPossessives(QStringList& words)
         if (AsciiLower(word) == QLatin1String("her")) {
             words[i] = noun;
             words[i + 1] = word + marks;
+            if (order)
+                std::swap((*order)[size_t(i)], (*order)[size_t(i + 1)]);
             ++i;
         } else if (IsPossessor(word)) {
             const bool article = i > 0 && AsciiLower(words.at(i - 1)) == QLatin1String("the");
@@ -543,9 +549,13 @@ void OrderPossessives(QStringList& words)
                 words[i - 1] = noun;
                 words[i] = word;
                 words[i + 1] = QStringLiteral("the") + marks;
+                if (order)
+                    std::swap((*order)[size_t(i - 1)], (*order)[size_t(i + 1)]);
             } else {
                 words[i] = noun;
                 words[i + 1] = word + marks;
+                if (order)
+                    std::swap((*order)[size_t(i)], (*order)[size_t(i + 1)]);
             }
             ++i;
         }

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 namespace tembusa {
 
@@ -95,16 +96,18 @@ using IsPhrase = std::function<bool(const QString& first, const QString& second)
 // put where its move leaves it after the whole group ("its file size" gives
 // "size its file", which the rule makes "size file its"). The mark after the
 // group's last word stays at its end. words ends with the empty element after
-// the last blank, as the sentence loop expects.
+// the last blank, as the sentence loop expects. order, when given, holds one
+// entry per word and is moved with the words.
 void OrderNounGroups(QStringList& words, const NounTable& nouns, const RuleOf& ruleOf,
-                     const IsPhrase& isPhrase);
+                     const IsPhrase& isPhrase, std::vector<qint32>* order = nullptr);
 
 // Puts possessives in Indonesian order before the words are translated:
 // "her dog" becomes "dog her" (as the rule words already do for "his" and
 // "its"), and "the man's boat" becomes "boat man's the", so that the
 // possessor follows its noun with "itu" for the article. words ends with the
-// empty element after the last blank, as the sentence loop expects.
-void OrderPossessives(QStringList& words);
+// empty element after the last blank, as the sentence loop expects. order,
+// when given, holds one entry per word and is moved with the words.
+void OrderPossessives(QStringList& words, std::vector<qint32>* order = nullptr);
 
 // Gives the capital of a sentence's first word back to the word that stands
 // first after the words moved: "This tag" moved to "tag This" becomes

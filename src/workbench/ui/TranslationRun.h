@@ -64,6 +64,7 @@ public:
     // mnStat was toggled: the statistics switch of the workbench's engine
     // follows the check, and every start takes it.
     void UseStatistic(bool checked);
+    // mnNatural was toggled: likewise for the natural mode.
     void UseNatural(bool checked);
 
 Q_SIGNALS:
