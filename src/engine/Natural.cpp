@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <utility>
 
 // Outside any namespace, as Qt's resource macro requires.
 static void InitNaturalResources()
@@ -499,8 +500,17 @@ void OrderNounGroups(QStringList& words, const NounTable& nouns, const RuleOf& r
         bool phrase = false;
         for (qsizetype k = i; k < head && !phrase; ++k)
             phrase = isPhrase(Bare(words.at(k)), Bare(words.at(k + 1)));
-        if (phrase)
+        if (phrase) {
+            // A rule word in front of a two-word phrase would move into it
+            // ("Invalid regular expression"): it goes behind the phrase's
+            // first word, so that its move leaves it after the phrase.
+            if (head == i + 1 && i > 0 && words.at(i - 1) == Bare(words.at(i - 1)) &&
+                Bare(words.at(i)) == words.at(i) && ruleOf(before) == 'A') {
+                std::swap(words[i - 1], words[i]);
+                i = head;
+            }
             continue;
+        }
         QString marks;
         words[head] = Bare(words.at(head), &marks);
         std::reverse(words.begin() + i, words.begin() + head + 1);
