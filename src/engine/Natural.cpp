@@ -332,7 +332,33 @@ QString CommandForm(const QString& meaning, const RootTable& roots)
     return command + rest;
 }
 
+QString ActNoun(const QString& meaning, const RootTable& roots)
+{
+    QString root;
+    QString suffix;
+    const QString lower = AsciiLower(meaning);
+    if (meaning.contains(QLatin1Char(' ')) || !SplitActive(lower, roots, root, suffix))
+        return meaning;
+    // peN- takes the sound of meN-: menyunting penyuntingan, mencetak
+    // pencetakan; the suffix gives way to -an.
+    return QStringLiteral("pe") + lower.mid(2, lower.size() - 2 - suffix.size()) +
+           QStringLiteral("an");
+}
+
 namespace {
+
+// Prepositions among the determiners: after them an -ing form is as often
+// the verb of a clause ("for editing files") as a noun.
+bool IsPreposition(const QString& lowerWord)
+{
+    static const QStringList kWords = {
+        QStringLiteral("of"),   QStringLiteral("for"),  QStringLiteral("in"),
+        QStringLiteral("on"),   QStringLiteral("with"), QStringLiteral("from"),
+        QStringLiteral("by"),   QStringLiteral("at"),   QStringLiteral("into"),
+        QStringLiteral("as"),   QStringLiteral("per"),  QStringLiteral("without"),
+        QStringLiteral("about")};
+    return kWords.contains(lowerWord);
+}
 
 // Words after which a noun that is as often a verb is a noun: "the print
 // job", "for search results".
@@ -489,9 +515,12 @@ void OrderNounGroups(QStringList& words, const NounTable& nouns, const RuleOf& r
             if (!marks.isEmpty())
                 break;
             // May this word modify the next one?
-            const bool modifies = acronym || kind == 'N' || kind == 'A' ||
-                                  (kind == 'V' && (k > i || IsDeterminer(before))) ||
-                                  (kind == 'P' && (k > i || !WantsParticiple(before)));
+            const bool modifies =
+                acronym || kind == 'N' || kind == 'A' ||
+                (kind == 'V' && (k > i || (IsDeterminer(before) &&
+                                           !(AsciiLower(bare).endsWith(QLatin1String("ing")) &&
+                                             IsPreposition(before))))) ||
+                (kind == 'P' && (k > i || !WantsParticiple(before)));
             if (!modifies)
                 break;
         }

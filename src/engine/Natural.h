@@ -56,6 +56,11 @@ QString CommandForm(const QString& meaning, const RootTable& roots);
 // table knows or is active already.
 QString ActiveVerb(const QString& meaning, const RootTable& roots);
 
+// The noun of the act an active verb names ("menyunting" penyuntingan,
+// "menampilkan" penampilan), or meaning unchanged when it is no active verb
+// the root table knows.
+QString ActNoun(const QString& meaning, const RootTable& roots);
+
 // True after the words that want an active verb next: "to", the modals
 // ("can", "will", ...) and the subject pronouns ("he opened" dia membuka).
 bool AsksActiveVerb(const QString& previousWord);

@@ -241,6 +241,13 @@ void TlrEngine::Impl::MakeNatural(const QString& word, const QString& previous, 
         return;
     }
     if (afterNoun && nouns.Class(lower) == 'V') {
+        // An -ing form after a plain noun names the act: "editing area"
+        // daerah penyuntingan.
+        if (lower.endsWith(QLatin1String("ing"))) {
+            if (previousKind == 'N')
+                meaning = ActNoun(meaning, roots);
+            return;
+        }
         QString root;
         QString suffix;
         if (SplitActive(AsciiLower(meaning), roots, root, suffix) && suffix.isEmpty())

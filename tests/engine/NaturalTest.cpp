@@ -113,6 +113,11 @@ TEST(NaturalVerbs, CommandAndActiveForms)
         {"a root that is no verb by itself stays", ActiveVerb, "sekolah", "sekolah"},
         {"active stays active", ActiveVerb, "menulis", "menulis"},
         {"a verb without meN- stays bare", ActiveVerb, "datang", "datang"},
+        {"noun of the act takes peN-", ActNoun, "menulis", "penulisan"},
+        {"noun of the act after mem-", ActNoun, "memukul", "pemukulan"},
+        {"noun of the act drops -kan", ActNoun, "menampilkan", "penampilan"},
+        {"noun of a word that is no active verb", ActNoun, "pencarian", "pencarian"},
+        {"noun of two words stays", ActNoun, "menulis surat", "menulis surat"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,6 +159,8 @@ TEST(NaturalOrder, NounGroupsPutTheirModifiersAfterTheNoun)
                                                                "size\tN\n"
                                                                "entry\tN\n"
                                                                "print\tV\n"
+                                                               "editing\tV\n"
+                                                               "area\tN\n"
                                                                "first\tA\n"
                                                                "modified\tP\n"));
     // "its" and "current" move behind the next word, "shop" before the word in front.
@@ -178,6 +185,8 @@ TEST(NaturalOrder, NounGroupsPutTheirModifiersAfterTheNoun)
         {"a name in capitals", "a PDF file ", "a file PDF "},
         {"a verb noun starts no group", "Print file ", "Print file "},
         {"a verb noun after an article", "the print job ", "the job print "},
+        {"an -ing noun after an article", "the editing area ", "the area editing "},
+        {"but not after a preposition", "for editing files ", "for editing files "},
         {"a participle after has", "has modified files ", "has modified files "},
         {"a mark inside breaks the group", "mode, presentation ", "mode, presentation "},
         {"an adjective alone heads nothing", "is first ", "is first "},
