@@ -526,9 +526,31 @@ void OrderNounGroups(QStringList& words, const NounTable& nouns, const RuleOf& r
         }
         if (head < 0)
             continue;
+        // A phrase that starts at the group's last noun ends the group:
+        // "Unsupported character set".
+        if (head + 1 < last && words.at(head) == Bare(words.at(head)) &&
+            words.at(head + 1).front().isLetterOrNumber() &&
+            isPhrase(words.at(head), Bare(words.at(head + 1))))
+            ++head;
         bool phrase = false;
-        for (qsizetype k = i; k < head && !phrase; ++k)
-            phrase = isPhrase(Bare(words.at(k)), Bare(words.at(k + 1)));
+        qsizetype at = i;
+        for (; at < head && !phrase; ++at)
+            phrase = isPhrase(Bare(words.at(at)), Bare(words.at(at + 1)));
+        --at;
+        // A phrase that ends the group is its noun: "Unsupported character
+        // set" becomes "character set Unsupported".
+        if (phrase && at == head - 1 && at > i) {
+            QString marks;
+            words[head] = Bare(words.at(head), &marks);
+            QStringList moved = {words.at(at), words.at(head)};
+            for (qsizetype k = at - 1; k >= i; --k)
+                moved.append(words.at(k));
+            for (qsizetype k = i; k <= head; ++k)
+                words[k] = moved.at(k - i);
+            words[head] += marks;
+            i = head;
+            continue;
+        }
         if (phrase) {
             // A rule word in front of a two-word phrase would move into it
             // ("Invalid regular expression"): it goes behind the phrase's

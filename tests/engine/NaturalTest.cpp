@@ -171,7 +171,8 @@ TEST(NaturalOrder, NounGroupsPutTheirModifiersAfterTheNoun)
         return lower == QLatin1String("shop") ? 'B' : 0;
     };
     const IsPhrase isPhrase = [](const QString& first, const QString& second) {
-        return first == QLatin1String("file") && second == QLatin1String("size");
+        return (first == QLatin1String("file") && second == QLatin1String("size")) ||
+               (first == QLatin1String("job") && second == QLatin1String("queue"));
     };
     const struct
     {
@@ -191,6 +192,10 @@ TEST(NaturalOrder, NounGroupsPutTheirModifiersAfterTheNoun)
         {"a mark inside breaks the group", "mode, presentation ", "mode, presentation "},
         {"an adjective alone heads nothing", "is first ", "is first "},
         {"a dictionary phrase stays", "the file size ", "the file size "},
+        {"a phrase ending the group is its noun", "the modified file size. ",
+         "the file size modified. "},
+        {"a phrase from the group's noun on", "the modified job queue, ",
+         "the job queue modified, "},
         {"a rule word in front ends after the group", "its print job. ", "job its print. "},
         {"a rule word in front of a phrase ends after it", "current file size. ",
          "file current size. "},
