@@ -529,7 +529,7 @@ void OrderNounGroups(QStringList& words, const NounTable& nouns, const RuleOf& r
         // A phrase that starts at the group's last noun ends the group:
         // "Unsupported character set".
         if (head + 1 < last && words.at(head) == Bare(words.at(head)) &&
-            words.at(head + 1).front().isLetterOrNumber() &&
+            !words.at(head + 1).isEmpty() && words.at(head + 1).front().isLetterOrNumber() &&
             isPhrase(words.at(head), Bare(words.at(head + 1))))
             ++head;
         bool phrase = false;

@@ -196,6 +196,8 @@ TEST(NaturalOrder, NounGroupsPutTheirModifiersAfterTheNoun)
          "the file size modified. "},
         {"a phrase from the group's noun on", "the modified job queue, ",
          "the job queue modified, "},
+        {"a double blank after the group's noun", "the modified job  queue ",
+         "the job modified  queue "},
         {"a rule word in front ends after the group", "its print job. ", "job its print. "},
         {"a rule word in front of a phrase ends after it", "current file size. ",
          "file current size. "},
