@@ -484,6 +484,11 @@ char NounTable::Class(const QString& lowerWord) const
     return 0;
 }
 
+bool OpensNounGroup(const QString& lowerWord)
+{
+    return StartsObject(lowerWord);
+}
+
 void OrderNounGroups(QStringList& words, const NounTable& nouns, const RuleOf& ruleOf,
                      const IsPhrase& isPhrase)
 {

@@ -129,6 +129,10 @@ bool FollowsPossessor(const QString& previousWord);
 // word that ends a clause.
 bool TakesNya(const QString& previousWord);
 
+// True for the words that open a noun's group as its object: an article,
+// a demonstrative, a possessive, a quantifier ("to the file" ke berkas).
+bool OpensNounGroup(const QString& lowerWord);
+
 // Moves the brackets and quotes in front of word to lead and those after it,
 // with a colon or semicolon, to trail: "(deprecated):" leaves "deprecated".
 // A word of marks only is left whole.

@@ -306,6 +306,11 @@ QString TlrEngine::Impl::TranslateSentence(const QString& s)
                         NounTable::Builtin().Class(AsciiLower(TrimBlanks(words.at(i + 1)))) != 0 &&
                         AsciiLower(meaning) == QLatin1String("tidak"))
                         meaning += QStringLiteral(" ada");
+                    // "to" before its object leads somewhere: ke berkas.
+                    if (AsciiLower(w) == QLatin1String("to") && i + 1 < end &&
+                        OpensNounGroup(AsciiLower(TrimBlanks(words.at(i + 1)))) &&
+                        AsciiLower(meaning) == QLatin1String("untuk"))
+                        meaning = QStringLiteral("ke");
                 }
                 if (meaning.isEmpty()) {
                     meaning = w;
