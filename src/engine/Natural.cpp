@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <utility>
 
 // Outside any namespace, as Qt's resource macro requires.
 static void InitNaturalResources()
@@ -331,7 +332,33 @@ QString CommandForm(const QString& meaning, const RootTable& roots)
     return command + rest;
 }
 
+QString ActNoun(const QString& meaning, const RootTable& roots)
+{
+    QString root;
+    QString suffix;
+    const QString lower = AsciiLower(meaning);
+    if (meaning.contains(QLatin1Char(' ')) || !SplitActive(lower, roots, root, suffix))
+        return meaning;
+    // peN- takes the sound of meN-: menyunting penyuntingan, mencetak
+    // pencetakan; the suffix gives way to -an.
+    return QStringLiteral("pe") + lower.mid(2, lower.size() - 2 - suffix.size()) +
+           QStringLiteral("an");
+}
+
 namespace {
+
+// Prepositions among the determiners: after them an -ing form is as often
+// the verb of a clause ("for editing files") as a noun.
+bool IsPreposition(const QString& lowerWord)
+{
+    static const QStringList kWords = {
+        QStringLiteral("of"),   QStringLiteral("for"),  QStringLiteral("in"),
+        QStringLiteral("on"),   QStringLiteral("with"), QStringLiteral("from"),
+        QStringLiteral("by"),   QStringLiteral("at"),   QStringLiteral("into"),
+        QStringLiteral("as"),   QStringLiteral("per"),  QStringLiteral("without"),
+        QStringLiteral("about")};
+    return kWords.contains(lowerWord);
+}
 
 // Words after which a noun that is as often a verb is a noun: "the print
 // job", "for search results".
@@ -457,6 +484,11 @@ char NounTable::Class(const QString& lowerWord) const
     return 0;
 }
 
+bool OpensNounGroup(const QString& lowerWord)
+{
+    return StartsObject(lowerWord);
+}
+
 void OrderNounGroups(QStringList& words, const NounTable& nouns, const RuleOf& ruleOf,
                      const IsPhrase& isPhrase, std::vector<qint32>* order)
 {
@@ -488,19 +520,53 @@ void OrderNounGroups(QStringList& words, const NounTable& nouns, const RuleOf& r
             if (!marks.isEmpty())
                 break;
             // May this word modify the next one?
-            const bool modifies = acronym || kind == 'N' || kind == 'A' ||
-                                  (kind == 'V' && (k > i || IsDeterminer(before))) ||
-                                  (kind == 'P' && (k > i || !WantsParticiple(before)));
+            const bool modifies =
+                acronym || kind == 'N' || kind == 'A' ||
+                (kind == 'V' && (k > i || (IsDeterminer(before) &&
+                                           !(AsciiLower(bare).endsWith(QLatin1String("ing")) &&
+                                             IsPreposition(before))))) ||
+                (kind == 'P' && (k > i || !WantsParticiple(before)));
             if (!modifies)
                 break;
         }
         if (head < 0)
             continue;
+        // A phrase that starts at the group's last noun ends the group:
+        // "Unsupported character set".
+        if (head + 1 < last && words.at(head) == Bare(words.at(head)) &&
+            !words.at(head + 1).isEmpty() && words.at(head + 1).front().isLetterOrNumber() &&
+            isPhrase(words.at(head), Bare(words.at(head + 1))))
+            ++head;
         bool phrase = false;
-        for (qsizetype k = i; k < head && !phrase; ++k)
-            phrase = isPhrase(Bare(words.at(k)), Bare(words.at(k + 1)));
-        if (phrase)
+        qsizetype at = i;
+        for (; at < head && !phrase; ++at)
+            phrase = isPhrase(Bare(words.at(at)), Bare(words.at(at + 1)));
+        --at;
+        // A phrase that ends the group is its noun: "Unsupported character
+        // set" becomes "character set Unsupported".
+        if (phrase && at == head - 1 && at > i) {
+            QString marks;
+            words[head] = Bare(words.at(head), &marks);
+            QStringList moved = {words.at(at), words.at(head)};
+            for (qsizetype k = at - 1; k >= i; --k)
+                moved.append(words.at(k));
+            for (qsizetype k = i; k <= head; ++k)
+                words[k] = moved.at(k - i);
+            words[head] += marks;
+            i = head;
             continue;
+        }
+        if (phrase) {
+            // A rule word in front of a two-word phrase would move into it
+            // ("Invalid regular expression"): it goes behind the phrase's
+            // first word, so that its move leaves it after the phrase.
+            if (head == i + 1 && i > 0 && words.at(i - 1) == Bare(words.at(i - 1)) &&
+                Bare(words.at(i)) == words.at(i) && ruleOf(before) == 'A') {
+                std::swap(words[i - 1], words[i]);
+                i = head;
+            }
+            continue;
+        }
         QString marks;
         words[head] = Bare(words.at(head), &marks);
         std::reverse(words.begin() + i, words.begin() + head + 1);

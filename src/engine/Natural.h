@@ -57,6 +57,11 @@ QString CommandForm(const QString& meaning, const RootTable& roots);
 // table knows or is active already.
 QString ActiveVerb(const QString& meaning, const RootTable& roots);
 
+// The noun of the act an active verb names ("menyunting" penyuntingan,
+// "menampilkan" penampilan), or meaning unchanged when it is no active verb
+// the root table knows.
+QString ActNoun(const QString& meaning, const RootTable& roots);
+
 // True after the words that want an active verb next: "to", the modals
 // ("can", "will", ...) and the subject pronouns ("he opened" dia membuka).
 bool AsksActiveVerb(const QString& previousWord);
@@ -126,6 +131,10 @@ bool FollowsPossessor(const QString& previousWord);
 // joins its meaning as "-nya": not after a function word ("and her") or a
 // word that ends a clause.
 bool TakesNya(const QString& previousWord);
+
+// True for the words that open a noun's group as its object: an article,
+// a demonstrative, a possessive, a quantifier ("to the file" ke berkas).
+bool OpensNounGroup(const QString& lowerWord);
 
 // Moves the brackets and quotes in front of word to lead and those after it,
 // with a colon or semicolon, to trail: "(deprecated):" leaves "deprecated".

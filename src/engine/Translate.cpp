@@ -302,6 +302,13 @@ void TlrEngine::Impl::MakeNatural(const QString& word, const QString& previous, 
         return;
     }
     if (afterNoun && nouns.Class(lower) == 'V') {
+        // An -ing form after a plain noun names the act: "editing area"
+        // daerah penyuntingan.
+        if (lower.endsWith(QLatin1String("ing"))) {
+            if (previousKind == 'N')
+                meaning = ActNoun(meaning, roots);
+            return;
+        }
         QString root;
         QString suffix;
         if (SplitActive(AsciiLower(meaning), roots, root, suffix) && suffix.isEmpty())
@@ -412,6 +419,11 @@ QString TlrEngine::Impl::TranslateSentence(const QString& s)
                         NounTable::Builtin().Class(AsciiLower(TrimBlanks(words.at(i + 1)))) != 0 &&
                         AsciiLower(meaning) == QLatin1String("tidak"))
                         meaning += QStringLiteral(" ada");
+                    // "to" before its object leads somewhere: ke berkas.
+                    if (AsciiLower(w) == QLatin1String("to") && i + 1 < end &&
+                        OpensNounGroup(AsciiLower(TrimBlanks(words.at(i + 1)))) &&
+                        AsciiLower(meaning) == QLatin1String("untuk"))
+                        meaning = QStringLiteral("ke");
                 }
                 ++m_WordsSeen;
                 if (meaning.isEmpty()) {

@@ -113,6 +113,11 @@ TEST(NaturalVerbs, CommandAndActiveForms)
         {"a root that is no verb by itself stays", ActiveVerb, "sekolah", "sekolah"},
         {"active stays active", ActiveVerb, "menulis", "menulis"},
         {"a verb without meN- stays bare", ActiveVerb, "datang", "datang"},
+        {"noun of the act takes peN-", ActNoun, "menulis", "penulisan"},
+        {"noun of the act after mem-", ActNoun, "memukul", "pemukulan"},
+        {"noun of the act drops -kan", ActNoun, "menampilkan", "penampilan"},
+        {"noun of a word that is no active verb", ActNoun, "pencarian", "pencarian"},
+        {"noun of two words stays", ActNoun, "menulis surat", "menulis surat"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,6 +159,8 @@ TEST(NaturalOrder, NounGroupsPutTheirModifiersAfterTheNoun)
                                                                "size\tN\n"
                                                                "entry\tN\n"
                                                                "print\tV\n"
+                                                               "editing\tV\n"
+                                                               "area\tN\n"
                                                                "first\tA\n"
                                                                "modified\tP\n"));
     // "its" and "current" move behind the next word, "shop" before the word in front.
@@ -164,7 +171,8 @@ TEST(NaturalOrder, NounGroupsPutTheirModifiersAfterTheNoun)
         return lower == QLatin1String("shop") ? 'B' : 0;
     };
     const IsPhrase isPhrase = [](const QString& first, const QString& second) {
-        return first == QLatin1String("file") && second == QLatin1String("size");
+        return (first == QLatin1String("file") && second == QLatin1String("size")) ||
+               (first == QLatin1String("job") && second == QLatin1String("queue"));
     };
     const struct
     {
@@ -178,11 +186,22 @@ TEST(NaturalOrder, NounGroupsPutTheirModifiersAfterTheNoun)
         {"a name in capitals", "a PDF file ", "a file PDF "},
         {"a verb noun starts no group", "Print file ", "Print file "},
         {"a verb noun after an article", "the print job ", "the job print "},
+        {"an -ing noun after an article", "the editing area ", "the area editing "},
+        {"but not after a preposition", "for editing files ", "for editing files "},
         {"a participle after has", "has modified files ", "has modified files "},
         {"a mark inside breaks the group", "mode, presentation ", "mode, presentation "},
         {"an adjective alone heads nothing", "is first ", "is first "},
         {"a dictionary phrase stays", "the file size ", "the file size "},
+        {"a phrase ending the group is its noun", "the modified file size. ",
+         "the file size modified. "},
+        {"a phrase from the group's noun on", "the modified job queue, ",
+         "the job queue modified, "},
+        {"a double blank after the group's noun", "the modified job  queue ",
+         "the job modified  queue "},
         {"a rule word in front ends after the group", "its print job. ", "job its print. "},
+        {"a rule word in front of a phrase ends after it", "current file size. ",
+         "file current size. "},
+        {"a phrase after a rule word with a mark stays", "its, file size ", "its, file size "},
         {"a rule word inside stops the group", "file current mode ", "file current mode "},
         {"a word with a rule never joins", "file shop ", "file shop "},
         {"plural of an entry", "file entries ", "entries file "},

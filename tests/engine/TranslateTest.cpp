@@ -308,7 +308,8 @@ TEST_F(TranslateTest, NaturalModeIsOffByDefaultAndChangesOnlyItsOwnOutput)
                            " ('ran','berlari'), ('water','air'), ('into','ke'), ('tag','tag'),"
                            " ('exists','ada'), ('save','menyimpan'), ('file','berkas'),"
                            " ('her','dia'), ('size','ukuran'), ('deprecated','usang'),"
-                           " ('could not','tidak dapat'), ('open','buka');"));
+                           " ('could not','tidak dapat'), ('open','buka'), ('to','untuk'),"
+                           " ('move','memindahkan');"));
     const struct
     {
         const char* name;
@@ -332,6 +333,12 @@ TEST_F(TranslateTest, NaturalModeIsOffByDefaultAndChangesOnlyItsOwnOutput)
         {"an active verb after not", QStringLiteral("Could not open the file."),
          QStringLiteral("Tidak dapat buka  berkas. "),
          QStringLiteral("Tidak dapat membuka berkas. ")},
+        {"to before its object leads there", QStringLiteral("Move the file to the water."),
+         QStringLiteral("Memindahkan  berkas untuk  air. "),
+         QStringLiteral("Pindahkan berkas ke air. ")},
+        {"to before a verb stays", QStringLiteral("Could not open to save."),
+         QStringLiteral("Tidak dapat buka untuk menyimpan. "),
+         QStringLiteral("Tidak dapat membuka untuk menyimpan. ")},
         {"brackets kept round a meaning", QStringLiteral("xyzzy (deprecated)."),
          QStringLiteral("xyzzy (deprecated). "), QStringLiteral("xyzzy (usang). ")},
     };
