@@ -553,6 +553,12 @@ void OrderNounGroups(QStringList& words, const NounTable& nouns, const RuleOf& r
             for (qsizetype k = i; k <= head; ++k)
                 words[k] = moved.at(k - i);
             words[head] += marks;
+            if (order) {
+                std::vector<qint32> movedOrder = {(*order)[size_t(at)], (*order)[size_t(head)]};
+                for (qsizetype k = at - 1; k >= i; --k)
+                    movedOrder.push_back((*order)[size_t(k)]);
+                std::copy(movedOrder.begin(), movedOrder.end(), order->begin() + i);
+            }
             i = head;
             continue;
         }
@@ -563,6 +569,8 @@ void OrderNounGroups(QStringList& words, const NounTable& nouns, const RuleOf& r
             if (head == i + 1 && i > 0 && words.at(i - 1) == Bare(words.at(i - 1)) &&
                 Bare(words.at(i)) == words.at(i) && ruleOf(before) == 'A') {
                 std::swap(words[i - 1], words[i]);
+                if (order)
+                    std::swap((*order)[size_t(i - 1)], (*order)[size_t(i)]);
                 i = head;
             }
             continue;
