@@ -9,7 +9,7 @@
 #include "dictionary/LookupCache.h"
 #include "dictionary/Schema.h"
 #include "platform/AppFolder.h"
-#include "platform/ScriptedUi.h"
+#include <tembusa/ScriptedUi.h>
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Translating 1 MB of English through the library with a dictionary of more
 // than 10,000 rows; reports words per second.
+#include <tembusa/DataFiles.h>
+#include <tembusa/ScriptedUi.h>
 #include <tembusa/TlrEngine.h>
-
-#include "dictionary/Connect.h"
-#include "dictionary/Schema.h"
-#include "platform/AppFolder.h"
-#include "platform/ScriptedUi.h"
 
 #include <QDir>
 #include <QFile>

@@ -39,7 +39,10 @@ function(tembusa_add_part name)
         POSITION_INDEPENDENT_CODE ON
         CXX_VISIBILITY_PRESET hidden
         VISIBILITY_INLINES_HIDDEN ON)
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/include ${PROJECT_SOURCE_DIR}/src)
+    # Only the public headers travel with a part; a target that needs the
+    # library's inside (tests, the client's commands) names src/ itself.
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/include
+        PRIVATE ${PROJECT_SOURCE_DIR}/src)
     target_compile_definitions(${name} PUBLIC TEMBUSA_STATIC_PART)
     target_link_libraries(${name} PUBLIC tembusa_build_flags)
 endfunction()

@@ -3,6 +3,8 @@
 
 #include "dictionary/Sqlite.h"
 
+#include <tembusa/DataFiles.h>
+
 #include <QString>
 
 #include <atomic>
@@ -13,14 +15,9 @@ namespace tembusa {
 // Outcome of the most recent Connect call of any connection helper.
 extern std::atomic<bool> g_IsConnected;
 
-// The path of the dictionary database the default connection string names:
-// "kamus.mdb" in the application folder unless the process chose another one
-// (the command-line client's --db).
-QString DictionaryPath();
-// DictionaryPath, after an installed program's user got their own copy of
+// DictionaryPath (tembusa/DataFiles.h), after an installed program's user got their own copy of
 // the shipped dictionary if they had none (PrepareAppFile).
 QString PrepareDictionary();
-void SetDictionaryPath(const QString& path); // empty text: the default again
 
 // The connection helper of the dictionary (internal to the library). It is
 // the helper called Connect elsewhere in the system; a C++ class cannot have a

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <tembusa/DataFiles.h>
+
 #include <QString>
 #include <QStringList>
 
@@ -23,10 +25,6 @@ const std::vector<KamusTable>& KamusTables();
 // which compare without regard to ASCII case, use them.
 QString KamusSchemaSql();
 
-// Creates a new, empty dictionary database at path. Refuses to replace an
-// existing file. The database is built beside it under a temporary name and
-// renamed into place, so a failure leaves no half-made file. On failure
-// returns false with a message naming the file.
-bool CreateKamusFile(const QString& path, QString& error);
+// CreateKamusFile is public (tembusa/DataFiles.h).
 
 } // namespace tembusa

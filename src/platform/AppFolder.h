@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <tembusa/DataFiles.h>
+
 #include <QString>
 
 namespace tembusa {
 
-// The application folder: the folder of the files a user changes (the
-// dictionary, the text dictionaries, the log). In a build tree it is the
-// folder holding the library's own file (or the program's, where the library
-// is linked in), never the current directory. Installed under a prefix it is
-// the user's data folder, $XDG_DATA_HOME/rumbela (see DataFolders.h).
-QString AppFolder();
+// AppFolder and OverrideAppFolder are public (tembusa/DataFiles.h); the
+// installed folders are described in DataFolders.h.
 
 // A data file of the application folder: the folder, "/", the name.
 QString AppFilePath(const QString& name);
@@ -29,9 +27,5 @@ QString PrepareAppFolder();
 // application folder in a build tree, <prefix>/share/rumbela when installed.
 QString SharedFolder();
 QString SharedFilePath(const QString& name);
-
-// Points the application folder and the shared folder at another folder
-// (tests, tools); empty text goes back to the library's own folders.
-void OverrideAppFolder(const QString& folder);
 
 } // namespace tembusa

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/ScriptedUi.h"
+#include <tembusa/ScriptedUi.h>
 
 #include "platform/StopFlag.h"
 

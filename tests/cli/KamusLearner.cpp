@@ -6,7 +6,7 @@
 #include <tembusa/KamusData.h>
 
 #include "dictionary/Connect.h"
-#include "platform/ScriptedUi.h"
+#include <tembusa/ScriptedUi.h>
 
 #include <QCoreApplication>
 #include <QStringList>

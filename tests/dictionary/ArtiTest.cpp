@@ -2,11 +2,11 @@
 // Meaning lookup, the meaning choice with its counters, and learning.
 #include <tembusa/KamusData.h>
 
-#include "platform/ScriptedUi.h"
 #include "platform/StopFlag.h"
 #include "support/FixtureKamus.h"
 #include "support/QtPrinters.h"
 #include "support/TempFolder.h"
+#include <tembusa/ScriptedUi.h>
 
 #include <gtest/gtest.h>
 

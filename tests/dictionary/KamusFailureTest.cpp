@@ -6,11 +6,11 @@
 
 #include "dictionary/Connect.h"
 #include "dictionary/Sqlite.h"
-#include "platform/ScriptedUi.h"
 #include "platform/StopFlag.h"
 #include "support/FixtureKamus.h"
 #include "support/QtPrinters.h"
 #include "support/TempFolder.h"
+#include <tembusa/ScriptedUi.h>
 
 #include <QFile>
 #include <QUrl>

@@ -5,9 +5,9 @@
 #include <tembusa/Error.h>
 
 #include "dictionary/FileKamus.h"
-#include "platform/ScriptedUi.h"
 #include "support/QtPrinters.h"
 #include "support/TempFolder.h"
+#include <tembusa/ScriptedUi.h>
 
 #include <QDir>
 #include <QFileInfo>

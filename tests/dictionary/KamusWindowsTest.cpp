@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/ui/KamusWindows.h"
 #include "dictionary/FileKamus.h"
-#include "platform/ScriptedUi.h"
+#include <tembusa/ScriptedUi.h>
 
 #include <QApplication>
 #include <QHeaderView>

@@ -3,10 +3,10 @@
 
 #include <tembusa/KamusData.h>
 
-#include "platform/ScriptedUi.h"
 #include "support/FixtureKamus.h"
 #include "support/QtPrinters.h"
 #include "support/TempFolder.h"
+#include <tembusa/ScriptedUi.h>
 
 #include <gtest/gtest.h>
 

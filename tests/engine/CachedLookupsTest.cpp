@@ -5,12 +5,12 @@
 #include <tembusa/TlrEngine.h>
 
 #include "dictionary/LookupCache.h"
-#include "platform/ScriptedUi.h"
 #include "platform/StopFlag.h"
 #include "support/FakeHost.h"
 #include "support/FixtureKamus.h"
 #include "support/QtPrinters.h"
 #include "support/TempFolder.h"
+#include <tembusa/ScriptedUi.h>
 
 #include <QFile>
 

@@ -5,10 +5,10 @@
 #include <tembusa/TlrEngine.h>
 
 #include "engine/FileTranslation.h"
-#include "platform/ScriptedUi.h"
 #include "support/FixtureKamus.h"
 #include "support/QtPrinters.h"
 #include "support/TempFolder.h"
+#include <tembusa/ScriptedUi.h>
 
 #include <QFile>
 

@@ -2,11 +2,11 @@
 #include <tembusa/Error.h>
 #include <tembusa/TlrEngine.h>
 
-#include "platform/ScriptedUi.h"
 #include "platform/StopFlag.h"
 #include "support/FixtureKamus.h"
 #include "support/QtPrinters.h"
 #include "support/TempFolder.h"
+#include <tembusa/ScriptedUi.h>
 
 #include <gtest/gtest.h>
 

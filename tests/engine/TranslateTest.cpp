@@ -2,12 +2,12 @@
 // The document loop and sentence translation over a small fixture dictionary.
 #include <tembusa/TlrEngine.h>
 
-#include "platform/ScriptedUi.h"
 #include "platform/StopFlag.h"
 #include "support/FakeHost.h"
 #include "support/FixtureKamus.h"
 #include "support/QtPrinters.h"
 #include "support/TempFolder.h"
+#include <tembusa/ScriptedUi.h>
 
 #include <QFile>
 

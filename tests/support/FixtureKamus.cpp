@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/FixtureKamus.h"
 
-#include "dictionary/Schema.h"
+#include <tembusa/DataFiles.h>
 
 #include <QDir>
 #include <QFile>

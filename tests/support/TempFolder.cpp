@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/TempFolder.h"
 
-#include "dictionary/Connect.h"
-#include "platform/AppFolder.h"
+#include <tembusa/DataFiles.h>
 
 #include <QFile>
 

@@ -242,7 +242,7 @@ private Q_SLOTS:
         for (int i = 1; i <= 7; ++i) {
             paths.append(WriteFile(QStringLiteral("%1&.txt").arg(i), "x"));
             m_Desktop->openAnswers.append(paths.last());
-            m_Frame->ButtonClick(QStringLiteral("open"));
+            m_Frame->Button(QStringLiteral("open"))->trigger();
         }
         QCOMPARE(m_Desktop->openDialogs[0],
                  QStringLiteral("Open a document...|All Files (*);;All Supported Files (*.txt "
@@ -258,7 +258,7 @@ private Q_SLOTS:
         QCOMPARE(m_Frame->mnuRec(0)->text(), PathCaption(paths[6]));
 
         // A cancelled dialog leaves the list; a recent item opens its path.
-        m_Frame->ButtonClick(QStringLiteral("open"));
+        m_Frame->Button(QStringLiteral("open"))->trigger();
         QCOMPARE(ReadFile(Path(QStringLiteral("recent.rct"))), expected);
         Docs().CloseAllDocs();
         m_Frame->mnuRec(2)->trigger();
@@ -267,7 +267,7 @@ private Q_SLOTS:
 
         // Opening a listed file again moves it to the top instead of listing it twice.
         m_Desktop->openAnswers.append(paths[3]);
-        m_Frame->ButtonClick(QStringLiteral("open"));
+        m_Frame->Button(QStringLiteral("open"))->trigger();
         const int order[] = {3, 6, 5, 4, 2, 1};
         for (int k = 0; k < 6; ++k)
             QCOMPARE(m_Frame->mnuRec(k)->data().toString(), paths[order[k]]);
@@ -321,7 +321,7 @@ private Q_SLOTS:
         Docs().Document(2)->Window()->close();
         Docs().ActivateDoc(1);
 
-        m_Frame->ButtonClick(QStringLiteral("saveall"));
+        m_Frame->Button(QStringLiteral("saveall"))->trigger();
         QCOMPARE(ReadFile(paths[0]), QByteArray("satu"));
         QCOMPARE(ReadFile(paths[1]), QByteArray("two"));
         QCOMPARE(ReadFile(paths[2]), QByteArray("tiga\nempat"));
@@ -430,7 +430,7 @@ private Q_SLOTS:
         doc->Src()->undo();
         QVERIFY(doc->Changed());
         // A reload of an edited source asks first; No keeps the edit.
-        m_Frame->ButtonClick(QStringLiteral("reload"));
+        m_Frame->Button(QStringLiteral("reload"))->trigger();
         QCOMPARE(m_Desktop->questions.size(), 1);
         QVERIFY(m_Desktop->questions[0].startsWith(QStringLiteral("(No) Reload|")));
     }
@@ -562,7 +562,7 @@ private Q_SLOTS:
         // No brings the dialog back; cancelling it ends quietly.
         m_Desktop->saveAnswers = {existing};
         m_Desktop->yesNoAnswers = {false};
-        m_Frame->ButtonClick(QStringLiteral("saveas"));
+        m_Frame->Button(QStringLiteral("saveas"))->trigger();
         QCOMPARE(m_Desktop->saveDialogs.size(), 2);
         QCOMPARE(m_Desktop->questions,
                  QStringList{QStringLiteral("Overwrite|") + existing +
@@ -572,7 +572,7 @@ private Q_SLOTS:
 
         m_Desktop->saveAnswers = {existing};
         m_Desktop->yesNoAnswers = {true};
-        m_Frame->ButtonClick(QStringLiteral("saveas"));
+        m_Frame->Button(QStringLiteral("saveas"))->trigger();
         QCOMPARE(ReadFile(existing), QByteArray("new"));
         QCOMPARE(Docs().Current()->Caption(), existing);
         QCOMPARE(m_Desktop->criticals, QStringList());
@@ -605,13 +605,13 @@ private Q_SLOTS:
         frmDoc* doc = Docs().Current();
         doc->tgt()->Text(QStringLiteral("terjemahan"));
         WriteFile(QStringLiteral("r.txt"), "second");
-        m_Frame->ButtonClick(QStringLiteral("reload"));
+        m_Frame->Button(QStringLiteral("reload"))->trigger();
         QCOMPARE(doc->Src()->Text(), QStringLiteral("second"));
         QCOMPARE(doc->tgt()->Text(), QStringLiteral("terjemahan"));
 
         Docs().FileNew();
         Docs().Current()->Src()->Text(QStringLiteral("typed"));
-        m_Frame->ButtonClick(QStringLiteral("reload"));
+        m_Frame->Button(QStringLiteral("reload"))->trigger();
         QCOMPARE(Docs().Current()->Src()->Text(), QStringLiteral("typed"));
     }
 
@@ -620,10 +620,13 @@ private Q_SLOTS:
         Docs().FileNew();
         Docs().CloseDoc();
         QCOMPARE(Slots().CurrentDoc(), qint16(0));
-        m_Frame->ButtonClick(QStringLiteral("close"));
-        m_Frame->ButtonClick(QStringLiteral("reload"));
-        m_Frame->ButtonClick(QStringLiteral("saveas"));
-        m_Frame->ButtonClick(QStringLiteral("saveall"));
+        // The commands are disabled without a document; reached anyway, they do nothing.
+        for (const char* key : {"close", "reload", "saveas", "saveall"})
+            QVERIFY2(!m_Frame->Button(QString::fromLatin1(key))->isEnabled(), key);
+        Docs().CloseDoc();
+        Docs().ReloadDoc();
+        Docs().SaveFileAs();
+        Docs().SaveAllDocs();
         QCOMPARE(m_Desktop->Asked(), 0);
         QVERIFY(Slots().Free(1));
     }
@@ -680,7 +683,6 @@ private Q_SLOTS:
         const QRect geometry = doc->Window()->geometry();
 
         QFETCH(QString, key);
-        m_Frame->ButtonClick(key);
         if (QAction* button = m_Frame->findChild<QAction*>(key))
             button->trigger();
 

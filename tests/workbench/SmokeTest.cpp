@@ -6,6 +6,7 @@
 #include "workbench/ui/MDIForm1.h"
 #include "workbench/ui/ModMDI.h"
 #include "workbench/ui/TabDock.h"
+#include "workbench/ui/ToolIcons.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -112,6 +113,92 @@ private Q_SLOTS:
         QCOMPARE(enabled, (QStringList{"new", "open", "help"}));
     }
 
+    void menuItemAndToolbarButtonShareOneCommand()
+    {
+        auto* tBar = m_Frame->findChild<QToolBar*>(QStringLiteral("tBar"));
+        const struct
+        {
+            const char* menu;
+            QStringList keys;
+        } shared[] = {
+            {"mnFile", {"new", "open", "save", "saveas", "print"}},
+            {"mnEdit",
+             {"copy", "paste", "find", "undo", "redo", "cut", "delete", "findnext", "findprev"}},
+            {"mnRun", {"start", "stop"}},
+            {"mnWindow", {"tilehor", "tilever", "cascade", "view"}},
+            {"mnHelp", {"help"}},
+        };
+        for (const auto& [name, keys] : shared) {
+            const QList<QAction*> items =
+                m_Frame->findChild<QMenu*>(QString::fromLatin1(name))->actions();
+            for (const QString& key : keys) {
+                QAction* command = m_Frame->Button(key);
+                QVERIFY2(items.contains(command), qPrintable(key));
+                QVERIFY2(tBar->actions().contains(command), qPrintable(key));
+            }
+        }
+
+        // One action per shortcut, so no key press is ambiguous.
+        QHash<QKeySequence, QString> owners;
+        for (const QAction* action : m_Frame->findChildren<QAction*>()) {
+            for (const QKeySequence& key : action->shortcuts()) {
+                QVERIFY2(!owners.contains(key),
+                         qPrintable(key.toString() + QStringLiteral(" twice: ") + owners[key] +
+                                    QLatin1Char(' ') + action->objectName()));
+                owners.insert(key, action->objectName());
+            }
+        }
+
+        // The button and the item follow the documents together.
+        QAction* tile = m_Frame->Button(QStringLiteral("tilehor"));
+        QWidget* tileButton = tBar->widgetForAction(tile);
+        QVERIFY(!tile->isEnabled());
+        QVERIFY(!tileButton->isEnabled());
+        m_Frame->Docs().FileNew();
+        QVERIFY(tile->isEnabled());
+        QVERIFY(tileButton->isEnabled());
+        m_Frame->Docs().CloseDoc();
+        QVERIFY(!tileButton->isEnabled());
+
+        // A click on the button runs the command.
+        QTest::mouseClick(tBar->widgetForAction(m_Frame->Button(QStringLiteral("new"))),
+                          Qt::LeftButton);
+        QCOMPARE(m_Frame->mdiArea()->subWindowList().size(), 1);
+        QVERIFY(tileButton->isEnabled());
+    }
+
+    void everyButtonHasADrawingOfItsOwn()
+    {
+        // Without a theme icon the button shows our drawing: it must be in
+        // the resource and render, not fall back to the plain square.
+        const auto image = [](const QIcon& icon) {
+            return icon.pixmap(16, 16).toImage();
+        };
+        const QImage unknown = image(DrawnToolIcon(QStringLiteral("no such key")));
+        QVERIFY(!unknown.isNull());
+        QList<QAction*> buttons = m_Frame->findChild<QToolBar*>(QStringLiteral("tBar"))->actions();
+        buttons += m_Frame->findChild<QToolBar*>(QStringLiteral("tbMacro"))->actions();
+        QSet<QByteArray> seen;
+        for (const QAction* button : std::as_const(buttons)) {
+            if (button->isSeparator())
+                continue;
+            const QString key = button->data().toString();
+            const QImage drawn = image(DrawnToolIcon(key));
+            QVERIFY2(!drawn.isNull() && drawn != unknown, qPrintable(key));
+            int inked = 0;
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x)
+                    inked += qAlpha(drawn.pixel(x, y)) > 128;
+            QVERIFY2(inked >= 12, qPrintable(key));
+            const QByteArray bytes(reinterpret_cast<const char*>(drawn.constBits()),
+                                   drawn.sizeInBytes());
+            QVERIFY2(!seen.contains(bytes),
+                     qPrintable(key + QStringLiteral(" looks like another")));
+            seen.insert(bytes);
+        }
+        QVERIFY(image(TabImage(1)) != image(TabImage(2)));
+    }
+
     void macroToolbarHasElevenButtons()
     {
         auto* tbMacro = m_Frame->findChild<QToolBar*>(QStringLiteral("tbMacro"));
@@ -194,9 +281,9 @@ private Q_SLOTS:
         auto shortcut = [this](const char* name) {
             return m_Frame->findChild<QAction*>(QString::fromLatin1(name))->shortcut();
         };
-        QCOMPARE(shortcut("mnNew"), QKeySequence(QStringLiteral("Ctrl+N")));
-        QCOMPARE(shortcut("mnOpen"), QKeySequence(QStringLiteral("Ctrl+O")));
-        QCOMPARE(shortcut("mnSaveAs"), QKeySequence(QStringLiteral("F12")));
+        QCOMPARE(shortcut("new"), QKeySequence(QStringLiteral("Ctrl+N")));
+        QCOMPARE(shortcut("open"), QKeySequence(QStringLiteral("Ctrl+O")));
+        QCOMPARE(shortcut("saveas"), QKeySequence(QStringLiteral("F12")));
         QCOMPARE(shortcut("print"), QKeySequence(QStringLiteral("Ctrl+P")));
         QCOMPARE(shortcut("save"), QKeySequence(QStringLiteral("Ctrl+S")));
         QCOMPARE(shortcut("start"), QKeySequence(QStringLiteral("F5")));
@@ -306,12 +393,12 @@ private Q_SLOTS:
         m_Frame->Docs().FileNew();
         m_Frame->Docs().FileNew();
         const QRect area = m_Frame->mdiArea()->viewport()->rect();
-        m_Frame->ButtonClick(QStringLiteral("tilehor"));
+        m_Frame->Button(QStringLiteral("tilehor"))->trigger();
         const QList<QMdiSubWindow*> windows =
             m_Frame->mdiArea()->subWindowList(QMdiArea::CreationOrder);
         QCOMPARE(windows[0]->geometry().width(), area.width());
         QCOMPARE(windows[1]->geometry().top(), windows[0]->geometry().bottom() + 1);
-        m_Frame->findChild<QAction*>(QStringLiteral("mnTileVer"))->trigger();
+        m_Frame->findChild<QAction*>(QStringLiteral("tilever"))->trigger();
         QCOMPARE(windows[0]->geometry().height(), area.height());
         QCOMPARE(windows[1]->geometry().left(), windows[0]->geometry().right() + 1);
 
@@ -319,9 +406,9 @@ private Q_SLOTS:
         m_Frame->Docs().FileNew();
         for (const char* how : {"button", "menu"}) {
             if (QByteArray(how) == "button")
-                m_Frame->ButtonClick(QStringLiteral("cascade"));
+                m_Frame->Button(QStringLiteral("cascade"))->trigger();
             else
-                m_Frame->findChild<QAction*>(QStringLiteral("mnCascade"))->trigger();
+                m_Frame->findChild<QAction*>(QStringLiteral("cascade"))->trigger();
             const QList<QMdiSubWindow*> all =
                 m_Frame->mdiArea()->subWindowList(QMdiArea::CreationOrder);
             for (qsizetype i = 0; i < all.size(); ++i) {

@@ -4,7 +4,6 @@
 // windows closed while a run is inside the engine.
 #include "FakeDesktop.h"
 
-#include "dictionary/Connect.h"
 #include "workbench/Engine.h"
 #include "workbench/FilePaths.h"
 #include "workbench/ui/MDIForm1.h"
@@ -15,10 +14,11 @@
 #include "workbench/ui/frmNav.h"
 #include "workbench/ui/frmParser.h"
 
-#include "platform/ScriptedUi.h"
 #include "support/FixtureKamus.h"
 #include "support/TempFolder.h"
 
+#include <tembusa/DataFiles.h>
+#include <tembusa/ScriptedUi.h>
 #include <tembusa/TlrEngine.h>
 
 #include <QAction>

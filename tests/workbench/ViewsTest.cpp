@@ -7,6 +7,7 @@
 #include "workbench/AboutText.h"
 #include "workbench/Engine.h"
 #include "workbench/FilePaths.h"
+#include "workbench/ui/HelpCommands.h"
 #include "workbench/ui/HelpWindow.h"
 #include "workbench/ui/MDIForm1.h"
 #include "workbench/ui/ModMDI.h"
@@ -260,13 +261,13 @@ private Q_SLOTS:
         const QString temp = m_Dir->filePath(QStringLiteral("temp.html"));
         const QUrl url = QUrl::fromLocalFile(temp);
         frmDoc* doc = NewDocument(QStringLiteral("a"), QStringLiteral("<p>Saya membaca.</p>"));
-        m_Frame->ButtonClick(QStringLiteral("view"));
+        m_Frame->Button(QStringLiteral("view"))->trigger();
         QCOMPARE(ReadFile(temp), QByteArray("<p>Saya membaca.</p>"));
         QCOMPARE(m_Opened, QList<QUrl>{url});
 
         // The next preview replaces the file, also with an empty target.
         doc->tgt()->Text(QString());
-        Item("mnBrowser")->trigger();
+        Item("view")->trigger();
         QCOMPARE(ReadFile(temp), QByteArray());
         QCOMPARE(m_Opened, (QList<QUrl>{url, url}));
         QCOMPARE(m_Desktop->Asked(), 0);
@@ -274,12 +275,15 @@ private Q_SLOTS:
 
     void previewWithoutDocumentOpensTheEarlierFileIfAny()
     {
-        m_Frame->ButtonClick(QStringLiteral("view"));
+        // The command is disabled without a document; reached anyway, it
+        // shows what an earlier preview left.
+        QVERIFY(!m_Frame->Button(QStringLiteral("view"))->isEnabled());
+        ShowFileInBrowser(*m_Frame);
         QVERIFY(m_Opened.isEmpty());
         QVERIFY(!QFile::exists(m_Dir->filePath(QStringLiteral("temp.html"))));
 
         WriteFile(m_Dir->filePath(QStringLiteral("temp.html")), "earlier");
-        m_Frame->ButtonClick(QStringLiteral("view"));
+        ShowFileInBrowser(*m_Frame);
         QCOMPARE(m_Opened,
                  QList<QUrl>{QUrl::fromLocalFile(m_Dir->filePath(QStringLiteral("temp.html")))});
         QCOMPARE(ReadFile(m_Dir->filePath(QStringLiteral("temp.html"))), QByteArray("earlier"));
@@ -290,7 +294,7 @@ private Q_SLOTS:
         // A folder in the file's place cannot be replaced by the preview.
         QVERIFY(QDir(m_Dir->path()).mkdir(QStringLiteral("temp.html")));
         NewDocument(QStringLiteral("a"), QStringLiteral("b"));
-        m_Frame->ButtonClick(QStringLiteral("view"));
+        m_Frame->Button(QStringLiteral("view"))->trigger();
         QVERIFY(m_Opened.isEmpty());
         QCOMPARE(m_Desktop->criticals.size(), 1);
         QVERIFY(m_Desktop->criticals.first().startsWith(QStringLiteral("Error: 75|Error: 75\n")));
@@ -299,7 +303,7 @@ private Q_SLOTS:
     void helpOpensOnItsTableOfContents()
     {
         OverrideWorkbenchFolder(ShippedFolder());
-        m_Frame->ButtonClick(QStringLiteral("help"));
+        m_Frame->Button(QStringLiteral("help"))->trigger();
         auto* help = m_Frame->findChild<HelpWindow*>();
         QVERIFY(help);
         QTRY_VERIFY(help->isVisible());

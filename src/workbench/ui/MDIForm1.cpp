@@ -182,18 +182,6 @@ QAction* MDIForm1::Button(const QString& key) const
     return m_Buttons.value(key);
 }
 
-void MDIForm1::ButtonClick(const QString& key)
-{
-    const auto action = m_ButtonActions.constFind(key);
-    if (action != m_ButtonActions.constEnd() && *action)
-        (*action)();
-}
-
-void MDIForm1::SetButtonAction(const QString& key, std::function<void()> action)
-{
-    m_ButtonActions.insert(key, std::move(action));
-}
-
 void MDIForm1::EnableStart()
 {
     UpdateActions();
@@ -352,12 +340,23 @@ void MDIForm1::CreateActions()
         action->setToolTip(QString::fromLatin1(button.toolTip));
         m_Buttons.insert(key, action);
     }
-    // A button, or a menu item sharing its action, runs the key's action.
-    for (QAction* action : std::as_const(m_Buttons)) {
-        const QString key = action->data().toString();
-        connect(action, &QAction::triggered, this, [this, key] { ButtonClick(key); });
-    }
     // The keys that serve as menu items too: menu text, shortcut, status tip.
+    SetCommand(QStringLiteral("new"), QStringLiteral("&New Document"),
+               QKeySequence(Qt::CTRL | Qt::Key_N), QStringLiteral("Start a new untitled document"));
+    SetCommand(QStringLiteral("open"), QStringLiteral("&Open Document"),
+               QKeySequence(Qt::CTRL | Qt::Key_O),
+               QStringLiteral("Open a text file as a document"));
+    SetCommand(QStringLiteral("saveas"), QStringLiteral("&Save As Document"),
+               QKeySequence(Qt::Key_F12),
+               QStringLiteral("Save the translation under another name"));
+    SetCommand(QStringLiteral("view"), QStringLiteral("&Show File in Browser"), QKeySequence(),
+               QStringLiteral("Show the translation in the web browser"));
+    SetCommand(QStringLiteral("tilehor"), QStringLiteral("&Tile Horizontal"), QKeySequence(),
+               QStringLiteral("Tile the documents one above the other"));
+    SetCommand(QStringLiteral("tilever"), QStringLiteral("Tile &Vertical"), QKeySequence(),
+               QStringLiteral("Tile the documents side by side"));
+    SetCommand(QStringLiteral("cascade"), QStringLiteral("&Casade"), QKeySequence(),
+               QStringLiteral("Cascade the documents"));
     SetCommand(QStringLiteral("save"), QStringLiteral("Sa&ve Document"), QKeySequence::Save,
                QStringLiteral("Save the translation over the document's file"));
     SetCommand(QStringLiteral("print"), QStringLiteral("&Print Document"),
@@ -428,17 +427,18 @@ void MDIForm1::CreateActions()
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &MDIForm1::UpdateActions);
 
     ModMDI* docs = m_Docs.get();
-    SetButtonAction(QStringLiteral("new"), [docs] { docs->FileNew(); });
-    SetButtonAction(QStringLiteral("open"), [docs] { docs->OpenCommand(); });
-    SetButtonAction(QStringLiteral("close"), [docs] { docs->CloseDoc(); });
-    SetButtonAction(QStringLiteral("saveall"), [docs] { docs->SaveAllDocs(); });
-    SetButtonAction(QStringLiteral("saveas"), [docs] { docs->SaveFileAs(); });
-    SetButtonAction(QStringLiteral("reload"), [docs] { docs->ReloadDoc(); });
-    SetButtonAction(QStringLiteral("tilehor"), [this] { Arrange(1); });
-    SetButtonAction(QStringLiteral("tilever"), [this] { Arrange(2); });
-    SetButtonAction(QStringLiteral("cascade"), [this] { Arrange(0); });
-    SetButtonAction(QStringLiteral("view"), [this] { ShowFileInBrowser(*this); });
-    SetButtonAction(QStringLiteral("help"), [this] { GeneralHelp(*this); });
+    command("new", [docs] { docs->FileNew(); });
+    command("open", [docs] { docs->OpenCommand(); });
+    command("close", [docs] { docs->CloseDoc(); });
+    command("saveall", [docs] { docs->SaveAllDocs(); });
+    command("saveas", [docs] { docs->SaveFileAs(); });
+    command("reload", [docs] { docs->ReloadDoc(); });
+    command("tilehor", [this] { Arrange(1); });
+    command("tilever", [this] { Arrange(2); });
+    command("cascade", [this] { Arrange(0); });
+    command("view", [this] { ShowFileInBrowser(*this); });
+    command("help", [this] { GeneralHelp(*this); });
+    // "start" and "stop" are the run's (TranslationRun).
 }
 
 void MDIForm1::CreateMenus()
@@ -463,17 +463,8 @@ void MDIForm1::CreateFileMenu()
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnFile"));
     ModMDI* docs = m_Docs.get();
-    connect(AddItem(file, QStringLiteral("mnNew"), QStringLiteral("&New Document"),
-                    QKeySequence(Qt::CTRL | Qt::Key_N)),
-            &QAction::triggered, docs, &ModMDI::FileNew);
-    connect(AddItem(file, QStringLiteral("mnOpen"), QStringLiteral("&Open Document"),
-                    QKeySequence(Qt::CTRL | Qt::Key_O)),
-            &QAction::triggered, docs, &ModMDI::OpenCommand);
-    file->addAction(m_Buttons.value(QStringLiteral("save")));
-    connect(AddItem(file, QStringLiteral("mnSaveAs"), QStringLiteral("&Save As Document"),
-                    QKeySequence(Qt::Key_F12)),
-            &QAction::triggered, docs, &ModMDI::SaveFileAs);
-    file->addAction(m_Buttons.value(QStringLiteral("print")));
+    for (const char* key : {"new", "open", "save", "saveas", "print"})
+        file->addAction(m_Buttons.value(QString::fromLatin1(key)));
     file->addSeparator();
     QMenu* recent = file->addMenu(QStringLiteral("&Recent Files"));
     recent->setObjectName(QStringLiteral("mnRecent"));
@@ -550,20 +541,16 @@ void MDIForm1::CreateWindowMenu()
 {
     QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
     window->setObjectName(QStringLiteral("mnWindow"));
-    connect(AddItem(window, QStringLiteral("mnTileHor"), QStringLiteral("&Tile Horizontal")),
-            &QAction::triggered, this, [this] { Arrange(1); });
-    connect(AddItem(window, QStringLiteral("mnTileVer"), QStringLiteral("Tile &Vertical")),
-            &QAction::triggered, this, [this] { Arrange(2); });
+    window->addAction(m_Buttons.value(QStringLiteral("tilehor")));
+    window->addAction(m_Buttons.value(QStringLiteral("tilever")));
     connect(AddItem(window, QStringLiteral("mnArrange"), QStringLiteral("Arrange Icons")),
             &QAction::triggered, this, [this] { Arrange(3); });
-    connect(AddItem(window, QStringLiteral("mnCascade"), QStringLiteral("&Casade")),
-            &QAction::triggered, this, [this] { Arrange(0); });
+    window->addAction(m_Buttons.value(QStringLiteral("cascade")));
     window->addSeparator();
     connect(AddItem(window, QStringLiteral("mnCloseAll"), QStringLiteral("Close All Windows")),
             &QAction::triggered, m_Docs.get(), &ModMDI::CloseAllDocs);
     window->addSeparator();
-    connect(AddItem(window, QStringLiteral("mnBrowser"), QStringLiteral("&Show File in Browser")),
-            &QAction::triggered, this, [this] { ShowFileInBrowser(*this); });
+    window->addAction(m_Buttons.value(QStringLiteral("view")));
     m_WindowList = window->addMenu(QStringLiteral("Window List"));
     m_WindowList->setObjectName(QStringLiteral("mnWindowList"));
     connect(m_WindowList, &QMenu::aboutToShow, this, &MDIForm1::FillWindowList);

@@ -6,7 +6,6 @@
 #include <QMainWindow>
 #include <QPointer>
 
-#include <functional>
 #include <memory>
 
 class QAction;
@@ -33,8 +32,9 @@ class TranslationRun;
 // bar StatusBar1 and the docking manager fDock with the navigator (left)
 // and the debug output window (bottom, hidden at start).
 //
-// Toolbar buttons are found by key (Button); a key's action is attached with
-// SetButtonAction, and a click on a key without one does nothing.
+// Each command is one QAction, found by its key (Button): a toolbar button
+// and the menu item of the same command share it, with its text, shortcut,
+// status tip and enabled state.
 class MDIForm1 : public QMainWindow
 {
     Q_OBJECT
@@ -62,15 +62,9 @@ public:
     // The "start" and "stop" keys and Use Statistic.
     TranslationRun& Run() const { return *m_Run; }
 
-    // A tBar button by its key; nullptr for unknown keys.
+    // A command by its tBar key (exact, case-sensitive); nullptr for
+    // unknown keys.
     QAction* Button(const QString& key) const;
-
-    // Runs the action attached to key (exact, case-sensitive); a key without
-    // one does nothing. This is what a click on a tBar button does.
-    void ButtonClick(const QString& key);
-
-    // Attaches the action of a tBar key, replacing the one it had.
-    void SetButtonAction(const QString& key, std::function<void()> action);
 
     // Enables "start": a document window was loaded. Not while a
     // translation is in progress.
@@ -152,7 +146,6 @@ private:
     QWidget* m_frmOutput = nullptr;
 
     QHash<QString, QAction*> m_Buttons;
-    QHash<QString, std::function<void()>> m_ButtonActions;
     QList<QAction*> m_mnuRec;
     QAction* m_mnStat = nullptr;
     QAction* m_DisplayLog = nullptr;

@@ -49,8 +49,10 @@ TranslationRun::TranslationRun(MDIForm1& frame, Desktop& desktop)
       m_Display(frame.ProgressBar1(), frame.lblStatus(), UnknownWordList(frame))
 {
     setObjectName(QStringLiteral("TranslationRun"));
-    frame.SetButtonAction(QStringLiteral("start"), [this] { StartTranslation(); });
-    frame.SetButtonAction(QStringLiteral("stop"), [this] { StopTranslation(); });
+    connect(frame.Button(QStringLiteral("start")), &QAction::triggered, this,
+            &TranslationRun::StartTranslation);
+    connect(frame.Button(QStringLiteral("stop")), &QAction::triggered, this,
+            &TranslationRun::StopTranslation);
     connect(frame.mnStat(), &QAction::triggered, this, &TranslationRun::UseStatistic);
 }
 

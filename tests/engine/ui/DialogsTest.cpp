@@ -3,8 +3,8 @@
 #include "engine/ui/frmUnknownWord.h"
 #include "engine/ui/frmWordSelect.h"
 
-#include "platform/ScriptedUi.h"
 #include "platform/StopFlag.h"
+#include <tembusa/ScriptedUi.h>
 
 #include <QApplication>
 #include <QLabel>

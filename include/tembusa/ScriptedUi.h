@@ -10,9 +10,10 @@
 
 namespace tembusa {
 
-// A Ui for tests: records every box it is asked to show and answers questions
-// from queues. Install it with ScriptedUi::Scope for the length of a test.
-class ScriptedUi : public Ui
+// A Ui that answers from a script, for tests and unattended runs: records
+// every box it is asked to show and answers questions from queues. Install
+// it with ScriptedUi::Scope for as long as it should answer.
+class TEMBUSA_EXPORT ScriptedUi : public Ui
 {
 public:
     void ErrorBox(const QString& text) override;
