@@ -3,12 +3,25 @@
 
 #include <tembusa/Export.h>
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 
 namespace tembusa {
+
+// One row of the dictionary's word table as a reader sees it: apostrophes
+// where the stored text has backticks.
+struct MeaningRow
+{
+    qint64 Row = 0;      // its rowid
+    QString English;     // the word or phrase
+    QStringList Meaning; // Indo1 to Indo5 without outer blanks; "" for an empty column
+    QList<qint64> Stat;  // Stat1 to Stat5, the usage counters; 0 for an empty one
+};
 
 // The dictionary: one connection to the database "kamus.mdb" of the
 // application folder, opened by OpenAll and held for the object's life.
@@ -89,6 +102,45 @@ public:
     // slot 14: ends the batch begun by the matching BeginBatch and lets other
     // connections write again. Keep batches short (a sentence or a few).
     void EndBatch();
+
+    // Where the meaning the last Arti gave came from: the rowid of its
+    // [indo-data] row and the meaning column (1 to 5). 0 and 0 when it came
+    // from no row: not found, a word given back as it is, a typed meaning
+    // that was not stored.
+    qint64 LastRow() const;
+    qint32 LastColumn() const;
+
+    // The operations below serve a host that teaches the dictionary outside
+    // a translation. They ask nothing and show no box: a failure returns
+    // false, 0 or nullopt with error holding one line naming the dictionary
+    // and the reason.
+
+    // The row of word (or phrase) that a lookup uses; nullopt with an empty
+    // error when the dictionary has none.
+    std::optional<MeaningRow> FindMeanings(const QString& word, QString& error);
+    // The row with this rowid; nullopt with an empty error when it is gone.
+    std::optional<MeaningRow> MeaningsOfRow(qint64 row, QString& error);
+
+    // Counts a choice of meaning column (1 to 5) of a row in its usage
+    // counter, as a choice in the meaning dialog does, so that with
+    // m_UseStatistic the most chosen meaning wins. An empty column is
+    // refused.
+    bool CountChoice(qint64 row, qint32 column, QString& error);
+
+    // Stores a new meaning into a row as the meaning dialog's new meaning:
+    // into the first empty of Indo5, Indo4, Indo3, Indo2, with its counter
+    // at 0. With all five taken, replaceColumn (1 to 5) names the meaning
+    // it replaces; without one (0) the meaning is refused. A meaning the
+    // row holds already is not stored twice. Returns the column that holds
+    // the meaning, or 0.
+    qint32 AddMeaning(qint64 row, const QString& meaning, qint32 replaceColumn, QString& error);
+
+    // Stores a word with one to five meanings as the learning dialog stores
+    // a word with one: a new row, Indo1 onwards, its counters at 0. A word
+    // the dictionary holds already keeps its row, and the meanings it lacks
+    // join it as AddMeaning stores them, provided all of them fit. A word on
+    // the list of words not to translate is refused. Returns the row, or 0.
+    qint64 StoreWord(const QString& word, const QStringList& meanings, QString& error);
 
 private:
     struct Impl;

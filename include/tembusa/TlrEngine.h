@@ -2,14 +2,18 @@
 #pragma once
 
 #include <tembusa/Export.h>
+#include <tembusa/WordOrigins.h>
 #include <tembusa/host.h>
 
 #include <QString>
 #include <QVariant>
 
 #include <memory>
+#include <vector>
 
 namespace tembusa {
+
+class KamusData;
 
 // One translation engine: owns its dictionary connection, the unit tables of
 // the text it parsed last and the positions of its last translation; borrows
@@ -141,6 +145,34 @@ public:
     // ended the run.
     TargetStream* m_Preview() const;
     void m_Preview(TargetStream* value);
+
+    // Where each word of the last Translate's result came from: its source
+    // word or phrase, the dictionary row and meaning column. Empty before
+    // the first Translate and after a TranslateTo.
+    const WordOriginTable& WordOrigins() const;
+
+    // The host changed the last Translate's result shown in the target pane
+    // at position (from 0): removed units were replaced by added ones.
+    // Words the edit touches lose their origin; the words after it move.
+    void TargetEdited(qint32 position, qint32 removed, qint32 added);
+
+    // The host replaced word index of WordOrigins by another meaning of its
+    // row, from column, newLength units long: the word keeps its origin.
+    void WordReplaced(qint32 index, qint32 newLength, qint32 column);
+
+    // The unknown words of the last Translate or TranslateTo with their
+    // occurrences, most frequent first; equal counts in the order of first
+    // occurrence. A word's ASCII case does not make another word.
+    std::vector<UnknownWordCount> UnknownCounts() const;
+
+    // The words of the last run that were looked up in the dictionary (a
+    // phrase counts each of its words), known or not: the share the
+    // dictionary knew is 1 - (the unknown occurrences) / WordsLookedUp.
+    qint32 WordsLookedUp() const;
+
+    // The engine's dictionary, to teach it between runs (KamusData's
+    // CountChoice, AddMeaning, StoreWord); the next run sees the change.
+    KamusData& Dictionary();
 
 private:
     struct Impl;

@@ -10,5 +10,7 @@ int RunList(const QStringList& args);
 int RunDict(const QStringList& args);
 int RunTranslate(const QStringList& args);
 int RunLookup(const QStringList& args);
+int RunLearn(const QStringList& args);
+int RunChoose(const QStringList& args);
 
 } // namespace tembusa::cli

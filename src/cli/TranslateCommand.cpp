@@ -122,6 +122,15 @@ bool WriteWordList(const QString& fileName, const QStringList& words, QString& e
     return SaveFile(fileName, bytes, error);
 }
 
+bool WriteWordCounts(const QString& fileName, const std::vector<UnknownWordCount>& counts,
+                     QString& error)
+{
+    QByteArray bytes;
+    for (const UnknownWordCount& count : counts)
+        bytes += count.Word.toUtf8() + '\t' + QByteArray::number(count.Count) + '\n';
+    return SaveFile(fileName, bytes, error);
+}
+
 // Points the dictionary at --db, or says why the file is unusable.
 void UseDictionaryOption(const ParsedArgs& parsed)
 {
@@ -140,7 +149,9 @@ int DictionaryFailure()
 int RunTranslate(const QStringList& args)
 {
     const CommandSpec syntax{
-        QStringLiteral("tembusa translate [--db FILE] [--ask] [--unknown OUT] [--natural] [FILE]"),
+        QStringLiteral("tembusa translate [--db FILE] [--ask] [--unknown OUT] "
+                       "[--unknown-counts OUT]\n"
+                       "                         [--natural] [FILE]"),
         QStringLiteral(
             "Translates the English text of FILE (standard input when absent) into Indonesian\n"
             "and prints exactly the translation.\n\n"
@@ -149,9 +160,13 @@ int RunTranslate(const QStringList& args)
             "  --ask          ask on the terminal which meaning to take when a word has\n"
             "                 several; without it the most chosen meaning is taken\n"
             "  --unknown OUT  write the words the dictionary did not know to OUT, one per line\n"
+            "  --unknown-counts OUT\n"
+            "                 write each word the dictionary did not know to OUT with how\n"
+            "                 often it occurs: the word, TAB, the count; most frequent first,\n"
+            "                 equal counts in the order the words first occur\n"
             "  --natural      natural Indonesian: verb prefixes joined by Indonesian sound\n"
             "                 rules, possessives as -nya, no prefix on an English word"),
-        {QStringLiteral("--db"), QStringLiteral("--unknown")},
+        {QStringLiteral("--db"), QStringLiteral("--unknown"), QStringLiteral("--unknown-counts")},
         {QStringLiteral("--ask"), QStringLiteral("--natural")},
         0,
         1};
@@ -193,6 +208,11 @@ int RunTranslate(const QStringList& args)
     }
     const QString unknownFile = parsed.values.value(QStringLiteral("--unknown"));
     if (!unknownFile.isEmpty() && !WriteWordList(unknownFile, unknown.Words(), error)) {
+        PrintError(error);
+        return kFailure;
+    }
+    const QString countsFile = parsed.values.value(QStringLiteral("--unknown-counts"));
+    if (!countsFile.isEmpty() && !WriteWordCounts(countsFile, engine.UnknownCounts(), error)) {
         PrintError(error);
         return kFailure;
     }

@@ -38,10 +38,13 @@ CommandSpec MainSpec()
         QStringLiteral(
             "English to Indonesian translation from the command line.\n\n"
             "Commands:\n"
-            "  translate [--db FILE] [--ask] [--unknown OUT] [--natural] [FILE]\n"
-            "                                           translate English text into "
+            "  translate [--db FILE] [--ask] [--unknown OUT] [--unknown-counts OUT]\n"
+            "            [--natural] [FILE]             translate English text into "
             "Indonesian\n"
             "  lookup [--db FILE] WORD...               look words up in the dictionary\n"
+            "  learn [--db FILE] WORD MEANING...        teach the dictionary a word\n"
+            "  choose [--db FILE] WORD MEANING          count a choice of one of a word's\n"
+            "                                           meanings\n"
             "  list paragraphs|sentences|words [FILE]   show how a text is cut into units\n"
             "  dict create FILE                         create an empty dictionary database\n"
             "  dict import-freedict INDEX DICTDZ [--db FILE]\n"
@@ -72,6 +75,10 @@ int Dispatch(const QStringList& args)
         return RunList(args.mid(1));
     if (command == QLatin1String("dict"))
         return RunDict(args.mid(1));
+    if (command == QLatin1String("learn"))
+        return RunLearn(args.mid(1));
+    if (command == QLatin1String("choose"))
+        return RunChoose(args.mid(1));
     ParsedArgs parsed;
     if (const int code = ParseArgs(args, MainSpec(), parsed); code >= 0)
         return code;

@@ -143,6 +143,8 @@ struct KamusData::Impl : WordLists
     bool m_LearnOff = false;
     QString m_Failure;            // the read that failed in this run
     bool m_WriteReported = false; // a change not kept was reported in this run
+    qint64 m_LastRow = 0;         // where the last lookup's meaning came from
+    qint32 m_LastColumn = 0;
 
     LookupCache m_Cache;
     // Whether the answer being made may be kept: false once it showed a box
@@ -250,6 +252,21 @@ struct KamusData::Impl : WordLists
     QString AskMeaning(Recordset& rows);
     QString LearnWord(const QString& word);
 
+    // The host's teaching operations: failures come back as text.
+    QString ReadFailure() const
+    {
+        return QStringLiteral("the dictionary \"%1\" cannot be read: %2")
+            .arg(m_DbConnection->Path(), DbErrorReason(m_DbConnection->LastError()));
+    }
+    QString WriteFailure(const DbError& error) const
+    {
+        return QStringLiteral("the dictionary \"%1\" cannot be written: %2")
+            .arg(m_DbConnection->Path(), DbErrorReason(error));
+    }
+    std::optional<Recordset> RowById(qint64 row, QString& error);
+    qint32 StoreMeaning(Recordset& rows, const QString& meaning, qint32 replaceColumn,
+                        QString& error);
+
     void OpenConnection()
     {
         DOConnect connect;
@@ -314,19 +331,23 @@ QString KamusData::Arti(const QString& sWord)
     d->m_Cache.Validate(d->m_DbConnection->DataGeneration());
     if (const LookupCache::Answer* kept = d->m_Cache.Find(word, d->m_UseStatistic, d->m_LearnOff)) {
         d->Flag = kept->flag;
+        d->m_LastRow = kept->row;
+        d->m_LastColumn = kept->column;
         return kept->result;
     }
     d->m_Keepable = true;
     d->m_Needs = LookupCache::Needs::Nothing;
     const QString result = d->LookUp(word);
     if (d->m_Keepable && !d->Failed())
-        d->m_Cache.Store(word, {result, d->Flag, d->m_Needs});
+        d->m_Cache.Store(word, {result, d->Flag, d->m_Needs, d->m_LastRow, d->m_LastColumn});
     return result;
 }
 
 QString KamusData::Impl::LookUp(QString word)
 {
     Flag = 0;
+    m_LastRow = 0;
+    m_LastColumn = 0;
     QString reason;
     if (!FilterWord(word, reason, Flag, *this)) {
         switch (Flag) {
@@ -347,10 +368,15 @@ QString KamusData::Impl::LookUp(QString word)
         return QString();
     QString result;
     if (rows->RecordCount() > 0) {
-        if (IsEmptyColumn(rows->Field(QStringLiteral("Indo2"))))
+        m_LastRow = rows->RowId();
+        if (IsEmptyColumn(rows->Field(QStringLiteral("Indo2")))) {
             result = rows->Field(QStringLiteral("Indo1")).toString();
-        else
+            m_LastColumn = 1;
+        } else {
             result = ChooseMeaning(*rows);
+        }
+        if (m_LastColumn == 0)
+            m_LastRow = 0;
     } else {
         if (m_LearnOff)
             m_Needs = LookupCache::Needs::LearnOff;
@@ -400,6 +426,7 @@ QString KamusData::Impl::ChooseByStatistics(const Recordset& rows)
             best = n;
         }
     }
+    m_LastColumn = best;
     return rows.Field(IndoColumn(best)).toString();
 }
 
@@ -426,9 +453,11 @@ QString KamusData::Impl::AskMeaning(Recordset& rows)
     DbError error;
     if (!answer.startsWith(QLatin1Char('+'))) {
         const qsizetype position = LeadingNumber(parts.value(1));
-        if (position >= 0 && position < columns.size() &&
-            !rows.Increment(StatColumn(columns.at(position)), error))
-            ReportWriteFailure(error);
+        if (position >= 0 && position < columns.size()) {
+            m_LastColumn = columns.at(position);
+            if (!rows.Increment(StatColumn(columns.at(position)), error))
+                ReportWriteFailure(error);
+        }
         return parts.value(0);
     }
     // A new meaning never silently takes the place of another, and it
@@ -441,7 +470,9 @@ QString KamusData::Impl::AskMeaning(Recordset& rows)
         return meaning;
     rows.SetField(IndoColumn(column), meaning);
     rows.SetField(StatColumn(column), 0);
-    if (!rows.Update(error))
+    if (rows.Update(error))
+        m_LastColumn = column;
+    else
         ReportWriteFailure(error);
     return meaning;
 }
@@ -458,8 +489,12 @@ QString KamusData::Impl::LearnWord(const QString& word)
         if (!m_DbConnection->Execute(
                 QStringLiteral("INSERT INTO [indo-data](English, Indo1, Stat1, Stat2, Stat3, "
                                "Stat4, Stat5) VALUES(?1, ?2, 0, 0, 0, 0, 0)"),
-                {Backticked(parts.value(1)), Backticked(parts.value(2))}))
+                {Backticked(parts.value(1)), Backticked(parts.value(2))})) {
             ReportWriteFailure(m_DbConnection->LastError());
+        } else {
+            m_LastRow = m_DbConnection->LastInsertRowid();
+            m_LastColumn = 1;
+        }
         return parts.value(2);
     }
     if (kind == QLatin1String("?")) {
@@ -557,6 +592,236 @@ void KamusData::EndBatch()
 {
     if (LookupShortcuts())
         d->m_DbConnection->EndBatch();
+}
+
+qint64 KamusData::LastRow() const
+{
+    return d->m_LastRow;
+}
+
+qint32 KamusData::LastColumn() const
+{
+    return d->m_LastColumn;
+}
+
+namespace {
+
+MeaningRow ReadMeaningRow(const Recordset& rows)
+{
+    MeaningRow row;
+    row.Row = rows.RowId();
+    row.English = Apostrophed(rows.Field(QStringLiteral("English")).toString());
+    for (int n = 1; n <= 5; ++n) {
+        row.Meaning << Apostrophed(TrimBlanks(rows.Field(IndoColumn(n)).toString()));
+        row.Stat << rows.Field(StatColumn(n)).toLongLong();
+    }
+    return row;
+}
+
+bool ValidColumn(qint32 column)
+{
+    return column >= 1 && column <= 5;
+}
+
+} // namespace
+
+std::optional<Recordset> KamusData::Impl::RowById(qint64 row, QString& error)
+{
+    auto rows = m_DbConnection->OpenRecordset(
+        QStringLiteral("SELECT rowid, * FROM [indo-data] WHERE rowid = ?1"), {row},
+        QStringLiteral("indo-data"));
+    if (!rows)
+        error = ReadFailure();
+    return rows;
+}
+
+std::optional<MeaningRow> KamusData::FindMeanings(const QString& word, QString& error)
+{
+    error.clear();
+    if (!d->m_DbConnection->IsOpen())
+        return std::nullopt;
+    // The very query of a lookup, so the row is the one a translation uses.
+    const auto rows = d->m_DbConnection->OpenRecordset(
+        QStringLiteral("SELECT rowid, * FROM [indo-data] WHERE English = ?1 COLLATE NOCASE"),
+        {Backticked(TrimBlanks(word))}, QStringLiteral("indo-data"));
+    if (!rows) {
+        error = d->ReadFailure();
+        return std::nullopt;
+    }
+    if (rows->RecordCount() == 0)
+        return std::nullopt;
+    return ReadMeaningRow(*rows);
+}
+
+std::optional<MeaningRow> KamusData::MeaningsOfRow(qint64 row, QString& error)
+{
+    error.clear();
+    const auto rows = d->RowById(row, error);
+    if (!rows || rows->RecordCount() == 0)
+        return std::nullopt;
+    return ReadMeaningRow(*rows);
+}
+
+bool KamusData::CountChoice(qint64 row, qint32 column, QString& error)
+{
+    error.clear();
+    auto rows = d->RowById(row, error);
+    if (!rows)
+        return false;
+    if (rows->RecordCount() == 0) {
+        error = QStringLiteral("the dictionary has no such word any more");
+        return false;
+    }
+    if (!ValidColumn(column) || IsEmptyColumn(rows->Field(IndoColumn(column)))) {
+        error = QStringLiteral("the word \"%1\" has no meaning %2")
+                    .arg(Apostrophed(rows->Field(QStringLiteral("English")).toString()))
+                    .arg(column);
+        return false;
+    }
+    DbError failure;
+    if (!rows->Increment(StatColumn(column), failure)) {
+        error = d->WriteFailure(failure);
+        return false;
+    }
+    return true;
+}
+
+qint32 KamusData::Impl::StoreMeaning(Recordset& rows, const QString& meaning, qint32 replaceColumn,
+                                     QString& error)
+{
+    const QString typed = TrimBlanks(meaning);
+    if (typed.isEmpty()) {
+        error = QStringLiteral("a meaning must not be empty");
+        return 0;
+    }
+    for (int n = 1; n <= 5; ++n) {
+        if (Apostrophed(TrimBlanks(rows.Field(IndoColumn(n)).toString())) == typed)
+            return n;
+    }
+    int column = FreeMeaningColumn(rows);
+    if (column == 0) {
+        if (!ValidColumn(replaceColumn)) {
+            error = QStringLiteral("the word \"%1\" has five meanings already; name the one "
+                                   "\"%2\" replaces")
+                        .arg(Apostrophed(rows.Field(QStringLiteral("English")).toString()), typed);
+            return 0;
+        }
+        column = replaceColumn;
+    }
+    // A new meaning starts uncounted, as one added in the meaning dialog.
+    rows.SetField(IndoColumn(column), Backticked(typed));
+    rows.SetField(StatColumn(column), 0);
+    DbError failure;
+    if (!rows.Update(failure)) {
+        error = WriteFailure(failure);
+        return 0;
+    }
+    return column;
+}
+
+qint32 KamusData::AddMeaning(qint64 row, const QString& meaning, qint32 replaceColumn,
+                             QString& error)
+{
+    error.clear();
+    auto rows = d->RowById(row, error);
+    if (!rows)
+        return 0;
+    if (rows->RecordCount() == 0) {
+        error = QStringLiteral("the dictionary has no such word any more");
+        return 0;
+    }
+    return d->StoreMeaning(*rows, meaning, replaceColumn, error);
+}
+
+qint64 KamusData::StoreWord(const QString& word, const QStringList& meanings, QString& error)
+{
+    error.clear();
+    const QString english = TrimBlanks(word);
+    if (english.isEmpty()) {
+        error = QStringLiteral("the word must not be empty");
+        return 0;
+    }
+    QStringList typed;
+    for (const QString& meaning : meanings) {
+        const QString trimmed = TrimBlanks(meaning);
+        if (trimmed.isEmpty()) {
+            error = QStringLiteral("a meaning must not be empty");
+            return 0;
+        }
+        if (!typed.contains(trimmed))
+            typed << trimmed;
+    }
+    if (typed.isEmpty() || typed.size() > 5) {
+        error = QStringLiteral("a word takes one to five meanings");
+        return 0;
+    }
+    if (!d->m_DbConnection->IsOpen()) {
+        error = d->ReadFailure();
+        return 0;
+    }
+    const auto rejected = d->m_DbConnection->OpenRecordset(
+        QStringLiteral("SELECT 1 FROM [indo-tolak] WHERE kata = ?1 COLLATE NOCASE LIMIT 1"),
+        {Backticked(english)});
+    if (!rejected) {
+        error = d->ReadFailure();
+        return 0;
+    }
+    if (rejected->RecordCount() > 0) {
+        error = QStringLiteral("the word \"%1\" is on the list of words not to translate; it "
+                               "is not learned")
+                    .arg(english);
+        return 0;
+    }
+    auto rows = d->m_DbConnection->OpenRecordset(
+        QStringLiteral("SELECT rowid, * FROM [indo-data] WHERE English = ?1 COLLATE NOCASE"),
+        {Backticked(english)}, QStringLiteral("indo-data"));
+    if (!rows) {
+        error = d->ReadFailure();
+        return 0;
+    }
+    if (rows->RecordCount() == 0) {
+        QString columns = QStringLiteral("English");
+        QString values = QStringLiteral("?1");
+        QVariantList params{Backticked(english)};
+        for (qsizetype i = 0; i < typed.size(); ++i) {
+            columns += QLatin1String(", ") + IndoColumn(int(i) + 1);
+            params << Backticked(typed.at(i));
+            values += QStringLiteral(", ?%1").arg(params.size());
+        }
+        const QString sql =
+            QStringLiteral("INSERT INTO [indo-data](%1, Stat1, Stat2, Stat3, Stat4, Stat5) "
+                           "VALUES(%2, 0, 0, 0, 0, 0)")
+                .arg(columns, values);
+        if (!d->m_DbConnection->Execute(sql, params)) {
+            error = d->WriteFailure(d->m_DbConnection->LastError());
+            return 0;
+        }
+        return d->m_DbConnection->LastInsertRowid();
+    }
+    // The word's row takes the meanings it lacks, all of them or none.
+    QStringList missing;
+    for (const QString& meaning : std::as_const(typed)) {
+        bool held = false;
+        for (int n = 1; n <= 5 && !held; ++n)
+            held = Apostrophed(TrimBlanks(rows->Field(IndoColumn(n)).toString())) == meaning;
+        if (!held)
+            missing << meaning;
+    }
+    int free = 0;
+    for (int n = 2; n <= 5; ++n)
+        free += IsEmptyColumn(rows->Field(IndoColumn(n))) ? 1 : 0;
+    if (missing.size() > free) {
+        error = QStringLiteral("the word \"%1\" has room for %2 more meaning(s), not %3")
+                    .arg(Apostrophed(rows->Field(QStringLiteral("English")).toString()))
+                    .arg(free)
+                    .arg(missing.size());
+        return 0;
+    }
+    for (const QString& meaning : std::as_const(missing)) {
+        if (d->StoreMeaning(*rows, meaning, 0, error) == 0)
+            return 0;
+    }
+    return rows->RowId();
 }
 
 } // namespace tembusa

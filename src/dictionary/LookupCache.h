@@ -31,6 +31,8 @@ public:
         QString result;
         qint16 flag = 0;
         Needs needs = Needs::Nothing;
+        qint64 row = 0;    // the [indo-data] row the meaning came from; 0: none
+        qint32 column = 0; // its meaning column, 1 to 5; 0: none
     };
 
     // Drops everything kept under another generation.

@@ -506,6 +506,11 @@ bool Connection::Execute(const QString& sql, const QVariantList& params)
     return true;
 }
 
+qint64 Connection::LastInsertRowid() const
+{
+    return IsOpen() ? qint64(sqlite3_last_insert_rowid(m_Db->db)) : 0;
+}
+
 void Connection::BeginBatch()
 {
     if (m_Db)
@@ -686,6 +691,11 @@ QVariant Recordset::Field(const QString& name) const
     if (column < 0 || IsEOF())
         return QVariant();
     return m_Rows->rows[size_t(m_Position)].values.value(column);
+}
+
+qint64 Recordset::RowId() const
+{
+    return IsEOF() || m_Rows->table.isEmpty() ? 0 : qint64(m_Rows->rows[size_t(m_Position)].rowid);
 }
 
 void Recordset::SetField(const QString& name, const QVariant& value)

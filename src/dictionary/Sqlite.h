@@ -85,6 +85,9 @@ public:
 
     // Runs a statement with bound parameters; false on failure.
     bool Execute(const QString& sql, const QVariantList& params = {});
+    // The rowid of the row the last successful INSERT of this connection
+    // made; 0 before any.
+    qint64 LastInsertRowid() const;
 
     // Runs a SELECT and reads all its rows. With updateTable set, the
     // statement must select "rowid" as its first column, and the rows can be
@@ -146,6 +149,9 @@ public:
     // column is an invalid QVariant, distinct from the empty text.
     QVariant Field(const QString& name) const;
     bool HasField(const QString& name) const;
+    // The rowid of the current row of a result set opened for writing back;
+    // 0 otherwise.
+    qint64 RowId() const;
 
     // Assigns a column of the current row; Update writes the assignments.
     void SetField(const QString& name, const QVariant& value);

@@ -306,7 +306,7 @@ QString CommandForm(const QString& meaning, const RootTable& roots)
     return command + rest;
 }
 
-void OrderPossessives(QStringList& words)
+void OrderPossessives(QStringList& words, std::vector<qint32>* order)
 {
     const qsizetype last = words.size() - 1; // the empty element after the last blank
     for (qsizetype i = 0; i + 1 < last; ++i) {
@@ -317,6 +317,8 @@ void OrderPossessives(QStringList& words)
         if (AsciiLower(word) == QLatin1String("her")) {
             words[i] = next;
             words[i + 1] = word;
+            if (order)
+                std::swap((*order)[size_t(i)], (*order)[size_t(i + 1)]);
             ++i;
         } else if (IsPossessor(word)) {
             const bool article = i > 0 && AsciiLower(words.at(i - 1)) == QLatin1String("the");
@@ -325,9 +327,13 @@ void OrderPossessives(QStringList& words)
                 words[i - 1] = next;
                 words[i] = word;
                 words[i + 1] = QStringLiteral("the");
+                if (order)
+                    std::swap((*order)[size_t(i - 1)], (*order)[size_t(i + 1)]);
             } else {
                 words[i] = next;
                 words[i + 1] = word;
+                if (order)
+                    std::swap((*order)[size_t(i)], (*order)[size_t(i + 1)]);
             }
             ++i;
         }

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace tembusa {
 
 // Indonesian roots that take the verb prefixes, with the forms each takes:
@@ -62,8 +64,9 @@ bool AsksActiveVerb(const QString& previousWord);
 // "her dog" becomes "dog her" (as the rule words already do for "his" and
 // "its"), and "the man's boat" becomes "boat man's the", so that the
 // possessor follows its noun with "itu" for the article. words ends with the
-// empty element after the last blank, as the sentence loop expects.
-void OrderPossessives(QStringList& words);
+// empty element after the last blank, as the sentence loop expects. order,
+// when given, holds one entry per word and is moved with the words.
+void OrderPossessives(QStringList& words, std::vector<qint32>* order = nullptr);
 
 // Gives the capital of a sentence's first word back to the word that stands
 // first after the words moved: "This tag" moved to "tag This" becomes

@@ -11,6 +11,8 @@
 #include "platform/AsciiCase.h"
 #include "platform/StopFlag.h"
 
+#include <algorithm>
+
 namespace tembusa {
 
 SourcePane::~SourcePane() = default;
@@ -280,6 +282,40 @@ TargetStream* TlrEngine::m_Preview() const
 void TlrEngine::m_Preview(TargetStream* value)
 {
     d->m_Preview = value;
+}
+
+const WordOriginTable& TlrEngine::WordOrigins() const
+{
+    return d->m_Origins;
+}
+
+void TlrEngine::TargetEdited(qint32 position, qint32 removed, qint32 added)
+{
+    d->m_Origins.Edited(position, removed, added);
+}
+
+void TlrEngine::WordReplaced(qint32 index, qint32 newLength, qint32 column)
+{
+    d->m_Origins.Replaced(index, newLength, column);
+}
+
+std::vector<UnknownWordCount> TlrEngine::UnknownCounts() const
+{
+    std::vector<UnknownWordCount> counts = d->m_Unknown;
+    std::stable_sort(
+        counts.begin(), counts.end(),
+        [](const UnknownWordCount& a, const UnknownWordCount& b) { return a.Count > b.Count; });
+    return counts;
+}
+
+qint32 TlrEngine::WordsLookedUp() const
+{
+    return d->m_WordsSeen;
+}
+
+KamusData& TlrEngine::Dictionary()
+{
+    return d->m_KamusData;
 }
 
 } // namespace tembusa

@@ -7,10 +7,12 @@
 #include <tembusa/HTML_Words.h>
 #include <tembusa/KamusData.h>
 #include <tembusa/TlrEngine.h>
+#include <tembusa/WordOrigins.h>
 
 #include "engine/Segmentation.h"
 #include "engine/WordOrder.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <memory>
@@ -35,6 +37,13 @@ struct TlrEngine::Impl
     UnitTables m_Units; // m_Paragraf, m_Kalimat, m_Kata
     qint32 m_IdxCurKalimat = 0;
     std::optional<UnitTable> m_KalimatTarget;
+    // Where each word of the last Translate's result came from.
+    WordOriginTable m_Origins;
+    // The unknown words of the last run, in order of first occurrence, and
+    // the index of each by its upper case.
+    std::vector<UnknownWordCount> m_Unknown;
+    QHash<QString, qint32> m_UnknownIndex;
+    qint32 m_WordsSeen = 0; // the words of the last run that were looked up
     KamusData m_KamusData;
     // File translation's word list and keyword lists, made on first use.
     std::unique_ptr<HTML_Words> m_HtmlWords;
@@ -66,7 +75,30 @@ struct TlrEngine::Impl
     WordOrderRules m_Rules;
     QString LookupPhrase(qsizetype& position, const QStringList& words, qsizetype n);
     QString LookupWord(const QString& word);
-    void AddUnknownWord(const QString& word);
+    void AddUnknownWord(const QString& word, qint32 sourceStart, qint32 sourceLength);
+    void ClearRunCounts();
+
+    // The sentence being translated: its index and where its trimmed text
+    // begins in the document, from 0.
+    qint32 m_SentenceIndex = 0;
+    qint32 m_SentenceBase = 0;
+    // The words of the sentence's translation with their origins, collected
+    // when m_KeepOrigins is set; their target positions are found once the
+    // sentence's text is final.
+    struct Piece
+    {
+        QString text;
+        qint32 sourceStart;
+        qint32 sourceLength;
+        qint64 row;
+        qint32 column;
+    };
+    bool m_KeepOrigins = false;
+    std::vector<Piece> m_Pieces;
+    void PlacePieces(const QString& translation, qint32 targetStart);
+    // The row and column of the last lookup that found a meaning.
+    qint64 m_FoundRow = 0;
+    qint32 m_FoundColumn = 0;
 
     // The host controls; a control that is not set only loses its display.
     void ShowStatus(const QString& text);

@@ -11,7 +11,9 @@
 #include "platform/AsciiCase.h"
 #include "platform/StopFlag.h"
 
+#include <climits>
 #include <exception>
+#include <numeric>
 
 namespace tembusa {
 namespace {
@@ -40,12 +42,12 @@ bool IsListedFlag(qint16 flag)
     return flag != 0 && flag != 1 && flag != 2 && flag != 3 && flag != 8;
 }
 
-// Possessives in Indonesian order, before the rule words move.
-QString OrderedPossessives(const QString& s)
+qint32 LeadingBlanks(const QString& text, qsizetype from, qsizetype limit)
 {
-    QStringList words = (s + QLatin1Char(' ')).split(QLatin1Char(' '));
-    OrderPossessives(words);
-    return words.join(QLatin1Char(' ')).chopped(1);
+    qsizetype i = from;
+    while (i < limit && i < text.size() && text.at(i) == QLatin1Char(' '))
+        ++i;
+    return qint32(i - from);
 }
 
 } // namespace
@@ -137,6 +139,10 @@ QString TlrEngine::Impl::LookupWord(const QString& word)
 {
     const QString meaning = TrimBlanks(m_KamusData.Arti(word));
     SearchFlag = m_KamusData.Flag();
+    if (!meaning.isEmpty()) {
+        m_FoundRow = m_KamusData.LastRow();
+        m_FoundColumn = m_KamusData.LastColumn();
+    }
     return meaning;
 }
 
@@ -178,13 +184,62 @@ QString TlrEngine::Impl::LookupPhrase(qsizetype& position, const QStringList& wo
     return meaning;
 }
 
-void TlrEngine::Impl::AddUnknownWord(const QString& word)
+void TlrEngine::Impl::AddUnknownWord(const QString& word, qint32 sourceStart, qint32 sourceLength)
 {
+    // Every occurrence counts, whether the host lists the word or not.
+    const qint16 flag = m_KamusData.Flag();
+    if (IsListedFlag(flag)) {
+        const QString key = AsciiUpper(word);
+        const auto known = m_UnknownIndex.constFind(key);
+        if (known == m_UnknownIndex.cend()) {
+            m_UnknownIndex.insert(key, qint32(m_Unknown.size()));
+            m_Unknown.push_back({word, 1, m_SentenceIndex, sourceStart, sourceLength});
+        } else {
+            ++m_Unknown[size_t(*known)].Count;
+        }
+    }
     if (m_UnknownList && m_UnknownList->IsListed(word))
         return;
-    SearchFlag = m_KamusData.Flag();
+    SearchFlag = flag;
     if (m_UnknownList && IsListedFlag(SearchFlag))
         m_UnknownList->AddItem(word);
+}
+
+void TlrEngine::Impl::ClearRunCounts()
+{
+    m_Origins.Clear();
+    m_Unknown.clear();
+    m_UnknownIndex.clear();
+    m_WordsSeen = 0;
+    m_Pieces.clear();
+}
+
+void TlrEngine::Impl::PlacePieces(const QString& translation, qint32 targetStart)
+{
+    // The pieces stand in the translation in their order; the natural mode
+    // may have joined them ("-nya"), closed up blanks or raised a capital.
+    qsizetype cursor = 0;
+    for (const Piece& piece : m_Pieces) {
+        QStringView text(piece.text);
+        while (!text.isEmpty() && text.front() == QLatin1Char(' '))
+            text = text.sliced(1);
+        while (!text.isEmpty() && text.back() == QLatin1Char(' '))
+            text.chop(1);
+        if (text.isEmpty())
+            continue;
+        cursor += LeadingBlanks(translation, cursor, translation.size());
+        // Most words stand where the last one ended, as they were made.
+        const QStringView here = QStringView(translation).mid(cursor, text.size());
+        qsizetype at = cursor;
+        if (here != text && here.compare(text, Qt::CaseInsensitive) != 0)
+            at = translation.indexOf(text, cursor, Qt::CaseInsensitive);
+        if (at < 0)
+            continue;
+        m_Origins.Append({targetStart + qint32(at), qint32(text.size()), piece.sourceStart,
+                          piece.sourceLength, piece.row, piece.column});
+        cursor = at + text.size();
+    }
+    m_Pieces.clear();
 }
 
 void TlrEngine::Impl::MakeNatural(const QString& word, const QString& previous, bool first,
@@ -214,9 +269,49 @@ void TlrEngine::Impl::MakeNatural(const QString& word, const QString& previous, 
 
 QString TlrEngine::Impl::TranslateSentence(const QString& s)
 {
+    // Where each word of s begins; order tells for each reordered word which
+    // of them it is.
+    QStringList tokens = s.split(QLatin1Char(' '));
+    std::vector<qint32> starts;
+    starts.reserve(size_t(tokens.size()));
+    for (qint32 start = 0; const QString& token : std::as_const(tokens)) {
+        starts.push_back(start);
+        start += qint32(token.size()) + 1;
+    }
+    std::vector<qint32> order(starts.size());
+    std::iota(order.begin(), order.end(), 0);
+    if (m_Natural) {
+        // Possessives in Indonesian order, before the rule words move.
+        tokens.append(QString());
+        order.push_back(qint32(order.size()));
+        OrderPossessives(tokens, &order);
+        tokens.removeLast();
+        order.pop_back();
+    }
+    // The source span of reordered words first to last, without the mark
+    // that ends the sentence.
+    const auto sourceSpan = [&](qsizetype first, qsizetype last, qint32& start, qint32& length) {
+        qint32 begin = INT_MAX;
+        qint32 end = 0;
+        for (qsizetype k = first; k <= last; ++k) {
+            const size_t token = size_t(order[size_t(k)]);
+            qint32 tokenEnd = token + 1 < starts.size() ? starts[token + 1] - 1 : qint32(s.size());
+            if (tokenEnd > starts[token] && kSentenceMarks.contains(s.at(tokenEnd - 1)))
+                --tokenEnd;
+            // An empty word between two blanks is no part of a phrase.
+            if (tokenEnd == starts[token] && first < last)
+                continue;
+            begin = qMin(begin, starts[token]);
+            end = qMax(end, tokenEnd);
+        }
+        if (begin > end)
+            begin = end = 0;
+        start = m_SentenceBase + begin;
+        length = end - begin;
+    };
     // The rules' last word is followed by the empty text after the final
     // blank of the reordered sentence.
-    QStringList words = OrderWords(m_Natural ? OrderedPossessives(s) : s, ReadRules());
+    QStringList words = OrderWords(std::move(tokens), ReadRules(), &order);
     words.append(QString());
     if (m_Natural)
         RestoreCapital(words, s.section(QLatin1Char(' '), 0, 0));
@@ -229,9 +324,22 @@ QString TlrEngine::Impl::TranslateSentence(const QString& s)
     for (qsizetype i = 0; i < end; ++i) {
         m_KamusData.LearnOff(true);
         QString prefix;
+        const qsizetype first = i;
+        m_FoundRow = 0;
+        m_FoundColumn = 0;
         QString meaning = LookupPhrase(i, words, 2);
-        if (meaning.isEmpty() && m_Natural && NaturalPossessive(i, words, out))
+        if (meaning.isEmpty() && m_Natural && NaturalPossessive(i, words, out)) {
+            if (m_KeepOrigins) {
+                Piece piece{out.endsWith(QLatin1String("itu ")) ? QStringLiteral("itu")
+                                                                : QStringLiteral("nya"),
+                            0, 0, 0, 0};
+                sourceSpan(i, i, piece.sourceStart, piece.sourceLength);
+                m_Pieces.push_back(std::move(piece));
+            }
             continue;
+        }
+        if (!meaning.isEmpty())
+            m_WordsSeen += qint32(i - first + 1);
         if (meaning.isEmpty()) {
             QString w = TrimBlanks(words.at(i));
             if (!w.isEmpty() && !IsSkippedWord(w)) {
@@ -243,14 +351,27 @@ QString TlrEngine::Impl::TranslateSentence(const QString& s)
                 if (m_Natural)
                     MakeNatural(w, i > 0 ? TrimBlanks(words.at(i - 1)) : QString(),
                                 TrimBlanks(out).isEmpty(), prefix, meaning);
+                ++m_WordsSeen;
                 if (meaning.isEmpty()) {
                     meaning = w;
+                    m_FoundRow = 0;
+                    m_FoundColumn = 0;
                     // A word whose lookup was stopped is not known to be unknown.
-                    if (!g_StopFlag)
-                        AddUnknownWord(w);
+                    if (!g_StopFlag) {
+                        qint32 start = 0;
+                        qint32 length = 0;
+                        sourceSpan(i, i, start, length);
+                        AddUnknownWord(w, start, length);
+                    }
                 }
                 ProcessEvents();
             }
+        }
+        if (m_KeepOrigins && !(prefix.isEmpty() && meaning.isEmpty())) {
+            Piece piece{prefix.isEmpty() ? meaning : prefix + meaning, 0, 0, m_FoundRow,
+                        m_FoundColumn};
+            sourceSpan(first, i, piece.sourceStart, piece.sourceLength);
+            m_Pieces.push_back(std::move(piece));
         }
         out += prefix;
         out += meaning;
@@ -330,12 +451,21 @@ void TlrEngine::Impl::RunSentences(const QString& text, qint32 count, Next next,
             qsizetype lead = 0;
             while (lead < s.size() && s.at(lead).unicode() < 32)
                 ++lead;
+            m_SentenceIndex = i;
+            const qsizetype spanStart = sentence.StartPos - 1;
+            const qint32 outer = LeadingBlanks(text, spanStart, spanStart + sentence.Length);
+            m_SentenceBase =
+                qint32(spanStart) + outer + qint32(lead) + LeadingBlanks(s, lead, s.size());
+            m_Pieces.clear();
             try {
                 t = TranslateSentence(TrimBlanks(s.mid(lead)));
             } catch (const std::exception&) {
                 // A sentence that fails is left out; the run goes on.
                 t.clear();
+                m_Pieces.clear();
             }
+            if (m_KeepOrigins)
+                PlacePieces(t, pos - 1 + qint32(lead));
             t = s.left(lead) + t + mark;
             ui.BusyPointer(false);
             t += QLatin1Char(' ');
@@ -379,6 +509,8 @@ QString TlrEngine::Impl::Translate(const QString& sHTML)
     ShowRunControls(true);
     m_KamusData.m_UseStatistic(m_UseStatistic);
     m_KalimatTarget = UnitTable{UnitSpan{}};
+    ClearRunCounts();
+    m_KeepOrigins = true;
 
     UnitTable sentences = *m_Units.sentences;
     auto next = [&](qint32 i, UnitSpan& span) {
@@ -413,6 +545,8 @@ void TlrEngine::Impl::TranslateTo(const QString& sHTML, TargetStream& out)
     m_KalimatTarget.reset();
     ShowRunControls(true);
     m_KamusData.m_UseStatistic(m_UseStatistic);
+    ClearRunCounts();
+    m_KeepOrigins = false;
 
     // The progress bar needs the number of sentences before the first one.
     qint32 count = 0;

@@ -27,7 +27,11 @@ const std::vector<qsizetype>* WordOrderRules::RulesOf(const QString& upperWord) 
 
 QStringList OrderWords(const QString& s, const WordOrderRules& rules)
 {
-    QStringList words = s.split(QLatin1Char(' '));
+    return OrderWords(s.split(QLatin1Char(' ')), rules, nullptr);
+}
+
+QStringList OrderWords(QStringList words, const WordOrderRules& rules, std::vector<qint32>* order)
+{
     if (rules.IsEmpty())
         return words;
     const qsizetype last = words.size() - 1;
@@ -48,6 +52,8 @@ QStringList OrderWords(const QString& s, const WordOrderRules& rules)
                 words[i - 1] =
                     words.at(i) + (EndsWithFullStop(p) ? QStringLiteral(".") : QString());
                 words[i] = p;
+                if (order)
+                    std::swap((*order)[size_t(i - 1)], (*order)[size_t(i)]);
             } else {
                 if (i >= words.size() - 1)
                     continue;
@@ -60,6 +66,8 @@ QStringList OrderWords(const QString& s, const WordOrderRules& rules)
                 }
                 words[i] = q;
                 words[i + 1] = c + mark;
+                if (order)
+                    std::swap((*order)[size_t(i)], (*order)[size_t(i + 1)]);
                 // The moved word is not examined again.
                 ++i;
             }

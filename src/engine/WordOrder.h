@@ -40,6 +40,10 @@ private:
 // compare without regard to ASCII case.
 QStringList OrderWords(const QString& s, const WordOrderRules& rules);
 
+// The same for the words of a sentence already split at every blank. order,
+// when given, holds one entry per word and is moved with the words.
+QStringList OrderWords(QStringList words, const WordOrderRules& rules, std::vector<qint32>* order);
+
 // s with its words reordered by the rules, each word followed by one blank.
 QString ApplyWordOrder(const QString& s, const std::vector<RuleWord>& rules);
 

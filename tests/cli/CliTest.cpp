@@ -141,6 +141,8 @@ TEST(Cli, EveryCommandAnswersHelp)
 {
     for (const QStringList& args : {QStringList{QStringLiteral("--help")},
                                     QStringList{QStringLiteral("list"), QStringLiteral("--help")},
+                                    QStringList{QStringLiteral("learn"), QStringLiteral("--help")},
+                                    QStringList{QStringLiteral("choose"), QStringLiteral("--help")},
                                     QStringList{QStringLiteral("dict"), QStringLiteral("create"),
                                                 QStringLiteral("--help")}}) {
         SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString());
@@ -336,6 +338,125 @@ TEST(Cli, FileNamesThatAreNotUtf8AreOpened)
     EXPECT_EQ(written.readAll(), QByteArray("Hello\nzork\n"));
     EXPECT_TRUE(
         test::RunTembusa({"list", "words", in}).out.startsWith("\r\n1,6-Hello\r\n7,11-zork"));
+}
+
+TEST(Cli, UnknownWordsWithTheirCounts)
+{
+    test::TempFolder folder;
+    const QString db = test::CreateKamus(folder.path());
+    test::ExecSql(db, QStringLiteral("INSERT INTO [indo-data](English, Indo1) VALUES ('hello', "
+                                     "'halo')"));
+    const QString words = folder.file(QStringLiteral("words.txt"));
+    const QString counts = folder.file(QStringLiteral("counts.txt"));
+    const CliRun run =
+        Tembusa({QStringLiteral("translate"), QStringLiteral("--db"), db,
+                 QStringLiteral("--unknown"), words, QStringLiteral("--unknown-counts"), counts},
+                "Zork blah. zork, Blah zork hello. Qux qux.\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    // The plain list stays one word per line in the order met.
+    EXPECT_EQ(folder.Read(QStringLiteral("words.txt")), QByteArray("Zork\nblah\nQux\n"));
+    // Most frequent first; "blah" and "Qux" tie and keep the order met.
+    EXPECT_EQ(folder.Read(QStringLiteral("counts.txt")), QByteArray("Zork\t3\nblah\t2\nQux\t2\n"));
+
+    // No unknown word: an empty file.
+    ASSERT_EQ(Tembusa({QStringLiteral("translate"), QStringLiteral("--db"), db,
+                       QStringLiteral("--unknown-counts"), counts},
+                      "Hello.")
+                  .exitCode,
+              0);
+    EXPECT_TRUE(folder.Read(QStringLiteral("counts.txt")).isEmpty());
+}
+
+TEST(Cli, LearnAndChooseTeachTheDictionary)
+{
+    test::TempFolder folder;
+    const QString db = test::CreateKamus(folder.path());
+    test::ExecSql(db, QStringLiteral("INSERT INTO [indo-data](English, Indo1, Indo2, Stat1, Stat2) "
+                                     "VALUES ('read', 'membaca', 'baca', 1, 0);"
+                                     "INSERT INTO [indo-tolak](kata) VALUES ('km');"));
+    const auto translate = [&] {
+        const CliRun run =
+            Tembusa({QStringLiteral("translate"), QStringLiteral("--db"), db}, "We read zork's.");
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        return run.out;
+    };
+    EXPECT_EQ(translate(), QByteArray("We membaca zork's. "));
+
+    for (const QStringList& args :
+         {QStringList{QStringLiteral("learn"), QStringLiteral("--db"), db, QStringLiteral("zork's"),
+                      QStringLiteral("milik zork")},
+          QStringList{QStringLiteral("learn"), QStringLiteral("--db"), db, QStringLiteral("we"),
+                      QStringLiteral("kami"), QStringLiteral("kita")},
+          QStringList{QStringLiteral("choose"), QStringLiteral("--db"), db, QStringLiteral("read"),
+                      QStringLiteral("baca")},
+          QStringList{QStringLiteral("choose"), QStringLiteral("--db"), db, QStringLiteral("READ"),
+                      QStringLiteral("Baca")}}) {
+        SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString());
+        const CliRun run = Tembusa(args);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_TRUE(run.err.isEmpty());
+    }
+    // Learned words translate; two choices of "baca" outweigh one of "membaca".
+    EXPECT_EQ(translate(), QByteArray("Kami baca milik zork. "));
+    EXPECT_EQ(test::QueryValue(db, QStringLiteral("SELECT English FROM [indo-data] WHERE Indo1 = "
+                                                  "'milik zork'")),
+              QVariant(QStringLiteral("zork`s")));
+
+    struct Case
+    {
+        const char* name;
+        QStringList args;
+        int exitCode;
+        QString message;
+    } const cases[] = {
+        {"learn without a meaning",
+         {QStringLiteral("learn"), QStringLiteral("word")},
+         2,
+         QStringLiteral("missing argument")},
+        {"learn with six meanings",
+         {QStringLiteral("learn"), QStringLiteral("--db"), db, QStringLiteral("w"),
+          QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+          QStringLiteral("5"), QStringLiteral("6")},
+         2,
+         QStringLiteral("a word takes at most five meanings")},
+        {"learn a word not to translate",
+         {QStringLiteral("learn"), QStringLiteral("--db"), db, QStringLiteral("KM"),
+          QStringLiteral("kilometer")},
+         1,
+         QStringLiteral("tembusa: the word \"KM\" is on the list of words not to translate; it "
+                        "is not learned\n")},
+        {"learn into a missing dictionary",
+         {QStringLiteral("learn"), QStringLiteral("--db"), folder.file(QStringLiteral("no.mdb")),
+          QStringLiteral("w"), QStringLiteral("m")},
+         1,
+         QStringLiteral("no.mdb\" does not exist")},
+        {"choose without a meaning",
+         {QStringLiteral("choose"), QStringLiteral("read")},
+         2,
+         QStringLiteral("missing argument")},
+        {"choose for a word not in the dictionary",
+         {QStringLiteral("choose"), QStringLiteral("--db"), db, QStringLiteral("glorp"),
+          QStringLiteral("x")},
+         1,
+         QStringLiteral("tembusa: the word \"glorp\" is not in the dictionary\n")},
+        {"choose a meaning the word lacks",
+         {QStringLiteral("choose"), QStringLiteral("--db"), db, QStringLiteral("read"),
+          QStringLiteral("eja")},
+         1,
+         QStringLiteral("tembusa: the word \"read\" has no meaning \"eja\"; its meanings are "
+                        "\"membaca\", \"baca\"\n")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun run = Tembusa(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+    }
+    EXPECT_EQ(test::QueryValue(db, QStringLiteral("SELECT COUNT(*) FROM [indo-data]")),
+              QVariant(qint64(3)));
+    EXPECT_EQ(translate(), QByteArray("Kami baca milik zork. "));
 }
 
 } // namespace

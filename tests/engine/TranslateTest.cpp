@@ -391,5 +391,122 @@ TEST_F(TranslateTest, NoLogFolderDoesNotStopTheRun)
     EXPECT_EQ(engine->Translate(QStringLiteral("One.\nTwo.")), QStringLiteral("Satu. \nDua. "));
 }
 
+// One word of a translation and where it should say it came from.
+struct ExpectedOrigin
+{
+    QString target;  // the word in the translation
+    QString source;  // the English word or phrase
+    QString english; // the [indo-data] row's word; empty for none
+    qint32 column;
+};
+
+void ExpectOrigins(const TlrEngine& engine, const QString& text, const QString& result,
+                   const QString& db, const std::vector<ExpectedOrigin>& expected)
+{
+    const std::vector<WordOrigin>& origins = engine.WordOrigins().Entries();
+    ASSERT_EQ(origins.size(), expected.size()) << result.toStdString();
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(expected[i].target.toStdString());
+        const WordOrigin& origin = origins[i];
+        EXPECT_EQ(result.mid(origin.TargetStart, origin.TargetLength), expected[i].target);
+        EXPECT_EQ(text.mid(origin.SourceStart, origin.SourceLength), expected[i].source);
+        const QVariant row =
+            expected[i].english.isEmpty()
+                ? QVariant(qint64(0))
+                : test::QueryValue(db, QStringLiteral("SELECT rowid FROM [indo-data] WHERE "
+                                                      "English = '%1'")
+                                           .arg(expected[i].english));
+        EXPECT_EQ(QVariant(origin.Row), row);
+        EXPECT_EQ(origin.Column, expected[i].column);
+    }
+}
+
+TEST_F(TranslateTest, EveryWordOfTheTranslationKnowsWhereItCameFrom)
+{
+    test::ExecSql(db, QStringLiteral("UPDATE [indo-data] SET Stat2 = 3 WHERE English = 'read'"));
+    auto engine = Engine();
+    // A double blank, blanks and a TAB before a sentence, a word moved by a
+    // rule, a phrase, a mark after a word, an unknown word twice.
+    const QString text =
+        QStringLiteral("Hello  world.\n\t i read this book, zork. Thank you, zork.");
+    const QString result = engine->Translate(text);
+    ASSERT_EQ(result, QStringLiteral("Halo dunia. \n\tsaya baca buku ini, zork. terima kasih, "
+                                     "zork. "));
+    ExpectOrigins(*engine, text, result, db,
+                  {{QStringLiteral("Halo"), QStringLiteral("Hello"), QStringLiteral("hello"), 1},
+                   {QStringLiteral("dunia"), QStringLiteral("world"), QStringLiteral("world"), 1},
+                   {QStringLiteral("saya"), QStringLiteral("i"), QStringLiteral("i"), 1},
+                   {QStringLiteral("baca"), QStringLiteral("read"), QStringLiteral("read"), 2},
+                   {QStringLiteral("buku"), QStringLiteral("book"), QStringLiteral("book"), 1},
+                   {QStringLiteral("ini"), QStringLiteral("this"), QStringLiteral("this"), 1},
+                   {QStringLiteral("zork"), QStringLiteral("zork"), QString(), 0},
+                   {QStringLiteral("terima kasih"), QStringLiteral("Thank you"),
+                    QStringLiteral("thank you"), 1},
+                   {QStringLiteral("zork"), QStringLiteral("zork"), QString(), 0}});
+
+    // An edit of the translation drops the word it touches only.
+    engine->TargetEdited(qint32(result.indexOf(QStringLiteral("buku"))) + 1, 1, 0);
+    EXPECT_EQ(engine->WordOrigins().Entries().size(), 8u);
+    EXPECT_EQ(engine->WordOrigins().Entries().back().TargetStart, result.size() - 7);
+
+    // The natural mode changes words; they still point at their source.
+    engine->m_Natural(true);
+    const QString command = QStringLiteral("Read the book.");
+    const QString natural = engine->Translate(command);
+    ASSERT_EQ(natural, QStringLiteral("Baca buku. "));
+    ExpectOrigins(*engine, command, natural, db,
+                  {{QStringLiteral("Baca"), QStringLiteral("Read"), QStringLiteral("read"), 2},
+                   {QStringLiteral("buku"), QStringLiteral("book"), QStringLiteral("book"), 1}});
+
+    // A translation handed out piece by piece keeps none.
+    test::NullStream out;
+    engine->TranslateTo(text, out);
+    EXPECT_TRUE(engine->WordOrigins().IsEmpty());
+}
+
+TEST_F(TranslateTest, UnknownWordsAreCountedMostFrequentFirst)
+{
+    auto engine = Engine();
+    const QString text = QStringLiteral("Zork blah. zork, Blah zork hello. Qux qux.");
+    engine->Translate(text);
+    const auto expect = [&](const std::vector<UnknownWordCount>& counts) {
+        struct Expected
+        {
+            QString word;
+            qint32 count;
+            qint32 sentence;
+            QString first; // the text from the first occurrence on
+        } const expected[] = {
+            {QStringLiteral("Zork"), 3, 0, text},
+            // Equal counts: the word met first comes first.
+            {QStringLiteral("blah"), 2, 0, text.mid(5)},
+            {QStringLiteral("Qux"), 2, 3, QStringLiteral("Qux qux.")},
+        };
+        ASSERT_EQ(counts.size(), std::size(expected));
+        for (size_t i = 0; i < counts.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(counts[i].Word, expected[i].word);
+            EXPECT_EQ(counts[i].Count, expected[i].count);
+            EXPECT_EQ(counts[i].FirstSentence, expected[i].sentence);
+            EXPECT_EQ(text.mid(counts[i].SourceStart), expected[i].first);
+            EXPECT_EQ(counts[i].SourceLength, counts[i].Word.size());
+        }
+        // Eight words were looked up, one of them known.
+        EXPECT_EQ(engine->WordsLookedUp(), 8);
+    };
+    expect(engine->UnknownCounts());
+    // The list keeps each word once, as before.
+    EXPECT_EQ(unknown.items,
+              (QStringList{QStringLiteral("Zork"), QStringLiteral("blah"), QStringLiteral("Qux")}));
+
+    // A streamed run counts alike, and a new run starts from nothing.
+    test::NullStream out;
+    engine->TranslateTo(text, out);
+    expect(engine->UnknownCounts());
+    engine->Translate(QStringLiteral("hello"));
+    EXPECT_TRUE(engine->UnknownCounts().empty());
+    EXPECT_EQ(engine->WordsLookedUp(), 1);
+}
+
 } // namespace
 } // namespace tembusa

@@ -58,4 +58,11 @@ public:
     QStringList items;
 };
 
+// A stream that drops what it is given.
+class NullStream : public TargetStream
+{
+public:
+    void Append(const QString&) override {}
+};
+
 } // namespace tembusa::test
