@@ -82,6 +82,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     engine.m_UseStatistic(!ask);
 
     const QString result = engine.Translate(text);
+    // Every word's origin lies inside the text and the translation, the
+    // words in order and apart; an edit keeps it so.
+    const auto checkOrigins = [&](qint32 targetSize) {
+        qint32 end = 0;
+        for (const WordOrigin& origin : engine.WordOrigins().Entries()) {
+            if (origin.TargetStart < end || origin.TargetLength <= 0 ||
+                origin.TargetStart + origin.TargetLength > targetSize || origin.SourceStart < 0 ||
+                origin.SourceLength < 0 || origin.SourceStart + origin.SourceLength > text.size())
+                fuzz::Fail("a word's origin lies outside its texts");
+            end = origin.TargetStart + origin.TargetLength;
+        }
+    };
+    checkOrigins(qint32(result.size()));
+    for (const UnknownWordCount& word : engine.UnknownCounts()) {
+        if (word.Count < 1 || word.SourceStart < 0 ||
+            word.SourceStart + word.SourceLength > text.size())
+            fuzz::Fail("an unknown word lies outside the text");
+    }
+    if (size > 3) {
+        const qint32 position = qint32(data[2]) % (qint32(result.size()) + 1);
+        const qint32 removed = qMin(qint32(data[3]) % 8, qint32(result.size()) - position);
+        engine.TargetEdited(position, removed, qint32(data[3]) / 8);
+        checkOrigins(qint32(result.size()) - removed + qint32(data[3]) / 8);
+    }
     // A click somewhere in the translation, and one just past its end.
     engine.SelKalimat(size > 1 ? qint32(data[1]) % (qint32(result.size()) + 1) : 0);
     engine.SelKalimat(qint32(result.size()));
