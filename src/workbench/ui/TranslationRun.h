@@ -65,6 +65,11 @@ public:
     // follows the check, and every start takes it.
     void UseStatistic(bool checked);
 
+    // The document whose target pane holds the translation of the last run
+    // that ended with one, while the workbench's engine still knows where
+    // each of its words came from; nullptr otherwise (during a run too).
+    frmDoc* TranslatedDocument() const;
+
 Q_SIGNALS:
     // A start has ended, whatever ended it.
     void Ended();
@@ -79,6 +84,7 @@ private:
     void Finish();
     void DocumentUnloaded(frmDoc* doc);
     void ShowMessage(const QString& text);
+    void ShowUnknownCounts(const tembusa::TlrEngine& engine, frmDoc* doc);
 
     MDIForm1& m_Frame;
     Desktop& m_Desktop;
@@ -89,6 +95,7 @@ private:
     QPointer<frmDoc> m_Doc;      // of the run in progress
     bool m_StopRequested = false;
     bool m_ChangedBefore = false; // the run's document, when the run began
+    QPointer<frmDoc> m_Translated;
 };
 
 } // namespace rumbela
