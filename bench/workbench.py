@@ -10,7 +10,7 @@ longest time the GUI thread went without turning its event loop, and the
 frame's paints during the run. `tembusa translate` runs on the same text with
 a copy of the same dictionary, before and after the workbench.
 
-usage: workbench.py BINDIR TEXT WORKDIR [--display :N]
+usage: workbench.py BINDIR TEXT WORKDIR [--display :N] [--still] [--tick MS]
 """
 import argparse
 import os
@@ -68,6 +68,10 @@ def main():
     ap.add_argument("text")
     ap.add_argument("work")
     ap.add_argument("--display", default=":12")
+    ap.add_argument("--tick", type=int, default=0,
+                    help="the probe's timer during the run, in ms (0: every loop turn)")
+    ap.add_argument("--still", action="store_true",
+                    help="leave the window alone during the run")
     args = ap.parse_args()
 
     bindir = os.path.abspath(args.bindir)
@@ -98,7 +102,7 @@ def main():
     os.makedirs(runtime, mode=0o700)
     env = dict(os.environ, DISPLAY=args.display, HOME=home, XDG_CONFIG_HOME=home + "/.config",
                XDG_DATA_HOME=home + "/.local/share", XDG_RUNTIME_DIR=runtime,
-               RUMBELA_PROBE=os.path.join(work, "probe.log"))
+               RUMBELA_PROBE=os.path.join(work, "probe.log"), RUMBELA_PROBE_TICK=str(args.tick))
     env.pop("QT_QPA_PLATFORM", None)
     probe = env["RUMBELA_PROBE"]
     xvfb = subprocess.Popen(["Xvfb", args.display, "-screen", "0", "1280x900x24"],
@@ -131,7 +135,7 @@ def main():
         if not wait_for(lambda: probe_value(probe, "start", "statistic"), 30):
             sys.exit("the run did not start")
         # The window is moved and resized while the run goes on.
-        for i in range(6):
+        for i in range(0 if args.still else 6):
             time.sleep(0.3)
             xdotool(args.display, "windowsize", window, str(900 + 40 * i), str(650 + 30 * i))
             xdotool(args.display, "windowmove", window, str(10 * i), str(8 * i))
@@ -160,8 +164,10 @@ def main():
     print("tembusa translate: %.2f s before, %.2f s after the workbench" % (cli_before, cli_after))
     print("workbench, Use Statistic %s, Start to %s: %.2f s (%.0f words/s), %.2f x the client"
           % ("ticked" if statistic == "1" else "NOT ticked", status, run, words / run, run / cli))
-    print("longest GUI-thread gap between event-loop turns during the run: %d ms" % gap)
-    print("frame paints during the run (moved and resized 6 times): %d" % paints)
+    print("longest GUI-thread gap between event-loop turns during the run: %d ms (%s)"
+          % (gap, "%d ms timer" % args.tick if args.tick else "zero-interval timer"))
+    print("frame paints during the run (%s): %d"
+          % ("window left alone" if args.still else "moved and resized 6 times", paints))
     print("process start to first painted frame: %s" %
           ("%.3f s" % first_paint if first_paint is not None else "not seen"))
     ok = statistic == "1" and status == "Finish." and run <= 2 * cli and gap <= 100 and \

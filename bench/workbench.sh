@@ -4,7 +4,7 @@
 # (under Xvfb) against the command-line client, the GUI thread's longest
 # gap between event-loop turns, and the time to the first painted frame.
 #
-#   bash bench/workbench.sh [BUILD_DIR] [--display :N]
+#   bash bench/workbench.sh [BUILD_DIR] [--display :N] [--still] [--tick MS]
 # BUILD_DIR (default build) must hold bin/rumbela and bin/tembusa; the corpus
 # is made by bench/corpus.py in BUILD_DIR/corpus when missing.
 set -euo pipefail

@@ -59,7 +59,7 @@ private:
             m_Paints = 0;
             m_Last = now;
             Write(QStringLiteral("start statistic=%1").arg(m_Frame.mnStat()->isChecked()));
-            m_Tick.setInterval(0);
+            m_Tick.setInterval(qEnvironmentVariableIntValue("RUMBELA_PROBE_TICK"));
             return;
         }
         if (m_InRun)
