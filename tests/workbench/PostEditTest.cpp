@@ -162,6 +162,17 @@ private Q_SLOTS:
         const QString before = doc->tgt()->Text();
         QVERIFY2(before.count(QStringLiteral("embaca")) == 2, qPrintable(before));
 
+        // Edit > Word Meanings brings the same menu up at the caret.
+        QTextCursor caret(doc->tgt()->document());
+        caret.setPosition(int(before.indexOf(QStringLiteral("buku"))));
+        doc->tgt()->setTextCursor(caret);
+        QVERIFY(m_Frame->mnMeanings()->isEnabled());
+        m_Frame->mnMeanings()->trigger();
+        auto* atCaret = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(atCaret);
+        QVERIFY(ActionNamed(atCaret, QStringLiteral("Show in the &source")));
+        atCaret->close();
+
         // The second "membaca", in the middle of its sentence.
         QMenu* menu = RightClick(doc, QStringLiteral("membaca"), 1);
         QVERIFY(menu);
@@ -207,6 +218,16 @@ private Q_SLOTS:
         QCOMPARE(Stat(QStringLiteral("read"), 2), 2);
         doc->tgt()->undo();
         QCOMPARE(doc->tgt()->Text(), before);
+
+        // While a run goes on the menu holds the edit commands only.
+        QSignalSpy ended(&m_Frame->Run(), &TranslationRun::Ended);
+        m_Frame->Button(QStringLiteral("start"))->trigger();
+        QVERIFY(m_Frame->Run().Running());
+        QVERIFY(!m_Frame->mnMeanings()->isEnabled());
+        menu = doc->CreateWordMenu(0);
+        QVERIFY(!ActionNamed(menu, QStringLiteral("Show in the &source")));
+        delete menu;
+        QVERIFY(ended.wait(30000));
     }
 
     void wordMenuFollowsEditsOfTheTranslation()
