@@ -3,11 +3,11 @@
 // a row's meanings, a counted choice, a new meaning, a new word.
 #include <tembusa/KamusData.h>
 
-#include "platform/ScriptedUi.h"
 #include "platform/StopFlag.h"
 #include "support/FixtureKamus.h"
 #include "support/QtPrinters.h"
 #include "support/TempFolder.h"
+#include <tembusa/ScriptedUi.h>
 
 #include <gtest/gtest.h>
 
