@@ -66,6 +66,14 @@ frmDoc::frmDoc(ModMDI& docs, MDIForm1& frame, QWidget* parent)
     m_tgt->SetMenuProvider([this](qint32 position) { return CreateWordMenu(position); });
 }
 
+frmDoc::~frmDoc()
+{
+    // The panes go after this window's own parts: nothing they do then is
+    // the window's business.
+    disconnect(m_tgt->document(), nullptr, this, nullptr);
+    m_tgt->SetMenuProvider(nullptr);
+}
+
 void frmDoc::Changed(bool value)
 {
     m_Changed = value;

@@ -25,6 +25,7 @@ class frmDoc : public QWidget
 
 public:
     frmDoc(ModMDI& docs, MDIForm1& frame, QWidget* parent = nullptr);
+    ~frmDoc() override;
 
     TextPane* Src() const { return m_Src; }
     TextPane* tgt() const { return m_tgt; }
