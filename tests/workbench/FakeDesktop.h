@@ -87,11 +87,22 @@ public:
         return true;
     }
 
+    // Answers from meaningAnswers (none: Cancel) and keeps the word asked.
+    bool AskMeanings(QWidget*, const QString&, const QString& word, int most,
+                     QStringList& meanings) override
+    {
+        meaningWords.append(word + QLatin1Char('|') + QString::number(most));
+        if (meaningAnswers.isEmpty())
+            return false;
+        meanings = meaningAnswers.takeFirst();
+        return !meanings.isEmpty();
+    }
+
     // Everything asked so far, for checks that nothing was.
     int Asked() const
     {
         return int(questions.size() + saveQuestions.size() + criticals.size() + messages.size() +
-                   openDialogs.size() + saveDialogs.size() + printed.size()) +
+                   openDialogs.size() + saveDialogs.size() + printed.size() + meaningWords.size()) +
                endProgramCalls;
     }
 
@@ -103,6 +114,8 @@ public:
     QList<SaveChoice> saveChoices;
     QStringList openAnswers;
     QStringList saveAnswers;
+    QList<QStringList> meaningAnswers;
+    QStringList meaningWords; // word|most
 
     QStringList questions;     // title|text; "(No) title" when No is the default
     QStringList saveQuestions; // title|text

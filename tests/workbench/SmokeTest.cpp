@@ -270,7 +270,8 @@ private Q_SLOTS:
                               "&Natural Indonesian"}));
         QCOMPARE(ItemTexts(menu("mnEdit")),
                  (QStringList{"&Copy", "&Paste", "&Find", "&Replace", "-", "&Undo", "R&edo", "Cu&t",
-                              "&Delete", "-", "Find &Next", "Find Pre&vious"}));
+                              "&Delete", "-", "Find &Next", "Find Pre&vious", "-",
+                              "Word &Meanings..."}));
         QCOMPARE(ItemTexts(menu("mnView")), (QStringList{"&Quick Nav", "Display &Log window", "-",
                                                          "&Toolbar", "&Macro Toolbar"}));
         QCOMPARE(ItemTexts(menu("mnRun")),

@@ -10,6 +10,9 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
@@ -23,6 +26,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -147,6 +151,54 @@ bool QtDesktop::ChooseFont(QWidget* owner, QFont& font)
     if (chosen)
         font = result;
     return chosen;
+}
+
+bool QtDesktop::AskMeanings(QWidget* owner, const QString& title, const QString& word, int most,
+                            QStringList& meanings)
+{
+    QDialog dialog(owner);
+    dialog.setWindowTitle(title);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* label = new QLabel(
+        most > 1 ? QStringLiteral("The Indonesian meanings of \"%1\" (the first is used first):")
+                       .arg(word)
+                 : QStringLiteral("A new Indonesian meaning of \"%1\":").arg(word),
+        &dialog);
+    label->setWordWrap(true);
+    layout->addWidget(label);
+    auto* form = new QFormLayout;
+    QList<QLineEdit*> edits;
+    for (int i = 0; i < std::clamp(most, 1, 5); ++i) {
+        auto* edit = new QLineEdit(&dialog);
+        edit->setObjectName(QStringLiteral("Meaning%1").arg(i + 1));
+        form->addRow(QStringLiteral("&%1:").arg(i + 1), edit);
+        edits.append(edit);
+    }
+    layout->addLayout(form);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setEnabled(false);
+    // OK only once there is a meaning to store.
+    const auto update = [edits, ok] {
+        bool any = false;
+        for (const QLineEdit* edit : edits)
+            any = any || !edit->text().trimmed().isEmpty();
+        ok->setEnabled(any);
+    };
+    for (QLineEdit* edit : edits)
+        QObject::connect(edit, &QLineEdit::textChanged, &dialog, update);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    meanings.clear();
+    for (const QLineEdit* edit : std::as_const(edits)) {
+        const QString meaning = edit->text().trimmed();
+        if (!meaning.isEmpty())
+            meanings.append(meaning);
+    }
+    return !meanings.isEmpty();
 }
 
 bool OpenWithShell(const QUrl& url)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QFont;
 class QTextDocument;
@@ -65,6 +66,12 @@ public:
     // The font dialog, starting at font; false on Cancel, else font is the
     // chosen one.
     virtual bool ChooseFont(QWidget* owner, QFont& font) = 0;
+
+    // Asks for the Indonesian meanings of word, one to most of them (at most
+    // five): false on Cancel, else meanings holds the non-empty ones typed,
+    // without outer blanks, and at least one.
+    virtual bool AskMeanings(QWidget* owner, const QString& title, const QString& word, int most,
+                             QStringList& meanings) = 0;
 };
 
 // The desktop of a running QApplication.
@@ -84,6 +91,8 @@ public:
     bool AskPrint(QWidget* owner, PrintContent& content, bool& preview) override;
     void PrintText(QWidget* owner, QTextDocument& document, bool preview) override;
     bool ChooseFont(QWidget* owner, QFont& font) override;
+    bool AskMeanings(QWidget* owner, const QString& title, const QString& word, int most,
+                     QStringList& meanings) override;
 };
 
 // Opens url (a web address, or a file as QUrl::fromLocalFile) with the

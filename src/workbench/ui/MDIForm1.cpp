@@ -204,6 +204,8 @@ void MDIForm1::UpdateActions()
     m_Buttons.value(QStringLiteral("stop"))->setEnabled(running);
     if (m_mnReplace)
         m_mnReplace->setEnabled(anyOpen);
+    if (m_mnMeanings)
+        m_mnMeanings->setEnabled(anyOpen && (!m_Run || !m_Run->Running()));
 
     const TextPane* pane = EditPane();
     const bool selected = pane && pane->textCursor().hasSelection();
@@ -423,6 +425,15 @@ void MDIForm1::CreateActions()
     m_mnReplace->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     m_mnReplace->setStatusTip(QStringLiteral("Replace text in the pane"));
     connect(m_mnReplace, &QAction::triggered, this, [this] { m_FindBar->ShowBar(true); });
+    m_mnMeanings = new QAction(QStringLiteral("Word &Meanings..."), this);
+    m_mnMeanings->setObjectName(QStringLiteral("mnMeanings"));
+    m_mnMeanings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    m_mnMeanings->setStatusTip(
+        QStringLiteral("Other meanings of the translated word at the caret"));
+    connect(m_mnMeanings, &QAction::triggered, this, [this] {
+        if (frmDoc* doc = m_Docs->Current())
+            doc->ShowWordMenu();
+    });
     connect(qApp, &QApplication::focusChanged, this, &MDIForm1::FocusChanged);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &MDIForm1::UpdateActions);
 
@@ -498,6 +509,8 @@ void MDIForm1::CreateEditMenu()
     edit->addSeparator();
     add("findnext");
     add("findprev");
+    edit->addSeparator();
+    edit->addAction(m_mnMeanings);
 }
 
 void MDIForm1::CreateViewMenu()
@@ -682,6 +695,24 @@ void MDIForm1::CreateStatusBar()
             bar->addPermanentWidget(panel);
         m_StatusPanels.append(panel);
     }
+    m_Coverage = new QLabel(bar);
+    m_Coverage->setObjectName(QStringLiteral("Coverage"));
+    m_Coverage->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    m_Coverage->setToolTip(QStringLiteral("The share of the last translation's words the "
+                                          "dictionary knew"));
+    bar->addPermanentWidget(m_Coverage);
+    m_Coverage->hide();
+}
+
+void MDIForm1::ShowCoverage(qint64 looked, qint64 unknown)
+{
+    const qint64 known = std::max<qint64>(looked - unknown, 0);
+    const double share = looked > 0 ? 100.0 * double(known) / double(looked) : 100.0;
+    m_Coverage->setText(QStringLiteral("Known: %1% (%2 of %3 words)")
+                            .arg(QString::number(share, 'f', 1))
+                            .arg(known)
+                            .arg(looked));
+    m_Coverage->show();
 }
 
 void MDIForm1::CreateDockWindows()

@@ -95,6 +95,15 @@ public:
     // vertically 2, arrange the minimised windows' icons 3.
     void Arrange(int code);
 
+    // The status bar's coverage panel, hidden until a run has ended.
+    QLabel* Coverage() const { return m_Coverage; }
+    // Shows the share of a run's words the dictionary knew: looked words
+    // were looked up, unknown of them were not found.
+    void ShowCoverage(qint64 looked, qint64 unknown);
+    // Edit > Word Meanings: the word menu of the active document's
+    // translation at its caret.
+    QAction* mnMeanings() const { return m_mnMeanings; }
+
 protected:
     // Asks about every changed document (Cancel keeps the frame open), then
     // closes the document windows. During a run the run is stopped first
@@ -153,6 +162,8 @@ private:
     QAction* m_DisplayLog = nullptr;
     QMenu* m_WindowList = nullptr;
     QAction* m_mnReplace = nullptr;
+    QAction* m_mnMeanings = nullptr;
+    QLabel* m_Coverage = nullptr;
     FindBar* m_FindBar = nullptr;
     QPointer<TextPane> m_EditPane;
     QList<QMetaObject::Connection> m_EditPaneConnections;

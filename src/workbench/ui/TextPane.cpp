@@ -4,12 +4,15 @@
 #include "platform/TextCodec.h"
 #include "workbench/DocumentText.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
+#include <utility>
 
 namespace rumbela {
 
@@ -106,6 +109,28 @@ void TextPane::mouseReleaseEvent(QMouseEvent* event)
     QPlainTextEdit::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton)
         Q_EMIT Clicked();
+}
+
+void TextPane::SetMenuProvider(std::function<QMenu*(qint32 position)> menuFor)
+{
+    m_MenuFor = std::move(menuFor);
+}
+
+void TextPane::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!m_MenuFor) {
+        QPlainTextEdit::contextMenuEvent(event);
+        return;
+    }
+    // A click asks about the place under the pointer, a key about the caret.
+    const qint32 position = event->reason() == QContextMenuEvent::Mouse
+                                ? qint32(cursorForPosition(event->pos()).position())
+                                : qint32(textCursor().position());
+    QMenu* menu = m_MenuFor(position);
+    if (!menu)
+        return;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 qint32 TextPane::LastPosition() const

@@ -5,6 +5,8 @@
 
 #include <QPlainTextEdit>
 
+#include <functional>
+
 namespace rumbela {
 
 // A document's text pane: loads a file, gives and takes its plain text,
@@ -54,6 +56,12 @@ public:
 
     void SetFocus() override;
 
+    // Makes the pane's context menu (a right click, the menu key, Shift+F10)
+    // the one menuFor builds for the text position it was asked at; the
+    // menu is shown without waiting and deleted when it closes. Without one
+    // the pane shows its standard menu.
+    void SetMenuProvider(std::function<QMenu*(qint32 position)> menuFor);
+
 Q_SIGNALS:
     // A click with the left mouse button, after the caret has moved.
     void Clicked();
@@ -64,11 +72,13 @@ Q_SIGNALS:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     qint32 LastPosition() const;
 
     bool m_Setting = false;
+    std::function<QMenu*(qint32)> m_MenuFor;
 };
 
 } // namespace rumbela

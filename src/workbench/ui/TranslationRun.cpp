@@ -88,6 +88,8 @@ void TranslationRun::StartTranslation()
     if (Running())
         return;
     m_StopRequested = false;
+    // The engine that knew the words' origins goes with this start.
+    m_Translated = nullptr;
     SetRunButtons(true);
     frmDoc* doc = RunDocument();
     if (!doc) {
@@ -180,6 +182,8 @@ void TranslationRun::Translated(const std::shared_ptr<Outcome>& outcome)
     } else if (!outcome->failure.isEmpty()) {
         ShowMessage(outcome->failure);
     } else if (deliver) {
+        m_Translated = m_Doc;
+        ShowUnknownCounts(*outcome->engine, m_Doc);
         m_Doc->Changed(true);
         m_Frame.Docs().ShowStatus(QStringLiteral("Finish."));
         // The engine hid the status text as it ended; "Finish." is meant to
@@ -250,6 +254,22 @@ void TranslationRun::DocumentUnloaded(frmDoc* doc)
         m_StopRequested = true;
         m_Ui->AskStop();
     }
+}
+
+frmDoc* TranslationRun::TranslatedDocument() const
+{
+    return m_Translated;
+}
+
+void TranslationRun::ShowUnknownCounts(const tembusa::TlrEngine& engine, frmDoc* doc)
+{
+    const std::vector<tembusa::UnknownWordCount> counts = engine.UnknownCounts();
+    if (auto* nav = qobject_cast<frmNav*>(m_Frame.frmNav()))
+        nav->ShowUnknownCounts(counts, doc);
+    qint64 unknown = 0;
+    for (const tembusa::UnknownWordCount& word : counts)
+        unknown += word.Count;
+    m_Frame.ShowCoverage(engine.WordsLookedUp(), unknown);
 }
 
 void TranslationRun::ShowMessage(const QString& text)

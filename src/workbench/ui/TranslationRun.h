@@ -67,6 +67,11 @@ public:
     // mnNatural was toggled: likewise for the natural mode.
     void UseNatural(bool checked);
 
+    // The document whose target pane holds the translation of the last run
+    // that ended with one, while the workbench's engine still knows where
+    // each of its words came from; nullptr otherwise (during a run too).
+    frmDoc* TranslatedDocument() const;
+
 Q_SIGNALS:
     // A start has ended, whatever ended it.
     void Ended();
@@ -81,6 +86,7 @@ private:
     void Finish();
     void DocumentUnloaded(frmDoc* doc);
     void ShowMessage(const QString& text);
+    void ShowUnknownCounts(const tembusa::TlrEngine& engine, frmDoc* doc);
 
     MDIForm1& m_Frame;
     Desktop& m_Desktop;
@@ -91,6 +97,7 @@ private:
     QPointer<frmDoc> m_Doc;      // of the run in progress
     bool m_StopRequested = false;
     bool m_ChangedBefore = false; // the run's document, when the run began
+    QPointer<frmDoc> m_Translated;
 };
 
 } // namespace rumbela

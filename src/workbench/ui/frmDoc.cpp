@@ -5,21 +5,42 @@
 #include "workbench/Engine.h"
 #include "workbench/FilePaths.h"
 #include "workbench/PaneLayout.h"
+#include "workbench/ui/Desktop.h"
 #include "workbench/ui/MDIForm1.h"
 #include "workbench/ui/ModMDI.h"
 #include "workbench/ui/TextPane.h"
 #include "workbench/ui/ToolIcons.h"
+#include "workbench/ui/TranslationRun.h"
 
 #include <tembusa/Error.h>
+#include <tembusa/KamusData.h>
 #include <tembusa/TlrEngine.h>
 #include <tembusa/ui.h>
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QTabBar>
+#include <QTextCursor>
 #include <QTextDocument>
 
+#include <optional>
+
 namespace rumbela {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Rumbela");
+
+// A meaning as it stands in place of word: a capital first letter stays.
+QString InPlaceOf(const QString& word, const QString& meaning)
+{
+    if (word.isEmpty() || meaning.isEmpty() || !word.at(0).isUpper() || !meaning.at(0).isLower())
+        return meaning;
+    return meaning.at(0).toUpper() + meaning.mid(1);
+}
+
+} // namespace
 
 frmDoc::frmDoc(ModMDI& docs, MDIForm1& frame, QWidget* parent)
     : QWidget(parent), m_Docs(docs), m_Frame(frame), m_Src(new TextPane(this)),
@@ -41,6 +62,16 @@ frmDoc::frmDoc(ModMDI& docs, MDIForm1& frame, QWidget* parent)
         Changed(true);
     });
     connect(m_tgt, &TextPane::Edited, this, [this] { Changed(true); });
+    connect(m_tgt->document(), &QTextDocument::contentsChange, this, &frmDoc::TargetChanged);
+    m_tgt->SetMenuProvider([this](qint32 position) { return CreateWordMenu(position); });
+}
+
+frmDoc::~frmDoc()
+{
+    // The panes go after this window's own parts: nothing they do then is
+    // the window's business.
+    disconnect(m_tgt->document(), nullptr, this, nullptr);
+    m_tgt->SetMenuProvider(nullptr);
 }
 
 void frmDoc::Changed(bool value)
@@ -183,6 +214,180 @@ void frmDoc::TargetClicked()
     } catch (const tembusa::Error& error) {
         tembusa::CurrentUi().ErrorBox(error.description());
     }
+}
+
+bool frmDoc::HasOrigins() const
+{
+    return m_Frame.Run().TranslatedDocument() == this && !m_Frame.Run().Running() &&
+           CurrentEngine();
+}
+
+void frmDoc::TargetChanged(int position, int removed, int added)
+{
+    // The words of the translation follow the user's edits; a meaning put
+    // in by the word menu keeps its word.
+    if (!m_Replacing && HasOrigins())
+        CurrentEngine()->TargetEdited(position, removed, added);
+}
+
+QMenu* frmDoc::CreateWordMenu(qint32 position)
+{
+    auto* menu = new QMenu(m_tgt);
+    menu->setObjectName(QStringLiteral("WordMenu"));
+    const qint32 index = HasOrigins() ? CurrentEngine()->WordOrigins().IndexAt(position) : -1;
+    const tembusa::WordOrigin* origin =
+        index >= 0 ? &CurrentEngine()->WordOrigins().Entries().at(size_t(index)) : nullptr;
+    if (origin && origin->Row != 0) {
+        QString error;
+        const std::optional<tembusa::MeaningRow> row =
+            CurrentEngine()->Dictionary().MeaningsOfRow(origin->Row, error);
+        const QList<qint32> same = SameSourceWords(index);
+        QMenu* all =
+            same.size() > 1
+                ? new QMenu(QStringLiteral("Change &all %1 in this document").arg(same.size()),
+                            menu)
+                : nullptr;
+        if (all)
+            all->setObjectName(QStringLiteral("ChangeAll"));
+        for (qsizetype n = 0; row && n < row->Meaning.size(); ++n) {
+            const QString meaning = row->Meaning.at(n);
+            const qint32 column = qint32(n) + 1;
+            if (meaning.isEmpty())
+                continue;
+            if (column != origin->Column) {
+                connect(menu->addAction(meaning), &QAction::triggered, this,
+                        [this, index, column, meaning] { ApplyMeaning({index}, column, meaning); });
+            }
+            if (all) {
+                connect(all->addAction(meaning), &QAction::triggered, this,
+                        [this, same, column, meaning] { ApplyMeaning(same, column, meaning); });
+            }
+        }
+        if (!error.isEmpty()) {
+            menu->addAction(error)->setEnabled(false);
+        } else if (menu->actions().isEmpty()) {
+            menu->addAction(QStringLiteral("(no other meaning)"))->setEnabled(false);
+        }
+        if (all)
+            menu->addMenu(all);
+        menu->addSeparator();
+        connect(menu->addAction(QStringLiteral("Add a &meaning...")), &QAction::triggered, this,
+                [this, index] { AddMeaning(index); });
+    }
+    if (origin) {
+        connect(menu->addAction(QStringLiteral("Show in the &source")), &QAction::triggered, this,
+                [this, index] { ShowInSource(index); });
+        menu->addSeparator();
+    }
+    // The pane's own commands stay at hand.
+    QMenu* standard = m_tgt->createStandardContextMenu();
+    const QList<QAction*> actions = standard->actions();
+    for (QAction* action : actions) {
+        standard->removeAction(action);
+        action->setParent(menu);
+        menu->addAction(action);
+    }
+    delete standard;
+    return menu;
+}
+
+void frmDoc::ShowWordMenu()
+{
+    QMenu* menu = CreateWordMenu(qint32(m_tgt->textCursor().position()));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(m_tgt->viewport()->mapToGlobal(m_tgt->cursorRect().bottomLeft()));
+}
+
+QList<qint32> frmDoc::SameSourceWords(qint32 index) const
+{
+    // The same word of the same row, in any case: "Book" at a sentence's
+    // start is the word "book" too.
+    const std::vector<tembusa::WordOrigin>& words = CurrentEngine()->WordOrigins().Entries();
+    const QString source = m_Src->Text();
+    const tembusa::WordOrigin& origin = words.at(size_t(index));
+    const QString word = source.mid(origin.SourceStart, origin.SourceLength);
+    QList<qint32> same;
+    for (size_t i = 0; i < words.size(); ++i) {
+        const tembusa::WordOrigin& other = words[i];
+        if (other.Row == origin.Row &&
+            source.mid(other.SourceStart, other.SourceLength).compare(word, Qt::CaseInsensitive) ==
+                0)
+            same.append(qint32(i));
+    }
+    return same;
+}
+
+void frmDoc::ApplyMeaning(const QList<qint32>& indexes, qint32 column, const QString& meaning)
+{
+    if (!HasOrigins())
+        return;
+    tembusa::TlrEngine& engine = *CurrentEngine();
+    for (const qint32 index : indexes) {
+        if (index < 0 || size_t(index) >= engine.WordOrigins().Entries().size())
+            return;
+    }
+    if (indexes.isEmpty())
+        return;
+    const qint64 row = engine.WordOrigins().Entries().at(size_t(indexes.first())).Row;
+    QTextCursor cursor(m_tgt->document());
+    m_Replacing = true;
+    cursor.beginEditBlock();
+    // From the last word back, so that the places of those before stay put.
+    qsizetype changed = 0;
+    for (auto it = indexes.crbegin(); it != indexes.crend(); ++it) {
+        const tembusa::WordOrigin origin = engine.WordOrigins().Entries().at(size_t(*it));
+        if (origin.Column == column && indexes.size() > 1)
+            continue;
+        cursor.setPosition(origin.TargetStart);
+        cursor.setPosition(origin.TargetStart + origin.TargetLength, QTextCursor::KeepAnchor);
+        const QString text = InPlaceOf(cursor.selectedText(), meaning);
+        cursor.insertText(text);
+        engine.WordReplaced(*it, qint32(text.size()), column);
+        ++changed;
+    }
+    cursor.endEditBlock();
+    m_Replacing = false;
+    // Each word changed is a choice of that meaning, as in the meaning
+    // dialog, so a run with Use Statistic takes it next time.
+    QString error;
+    for (qsizetype n = 0; n < changed && error.isEmpty(); ++n)
+        engine.Dictionary().CountChoice(row, column, error);
+    if (!error.isEmpty())
+        m_Frame.desktop().ShowCritical(this, kTitle, error);
+}
+
+void frmDoc::AddMeaning(qint32 index)
+{
+    if (!HasOrigins())
+        return;
+    const tembusa::WordOrigin origin = CurrentEngine()->WordOrigins().Entries().at(size_t(index));
+    const QString word = m_Src->Text().mid(origin.SourceStart, origin.SourceLength);
+    QStringList meanings;
+    if (!m_Frame.desktop().AskMeanings(this, QStringLiteral("Add a Meaning"), word, 1, meanings))
+        return;
+    // The dialog may have outlived the translation's words.
+    if (!HasOrigins() || size_t(index) >= CurrentEngine()->WordOrigins().Entries().size() ||
+        !(CurrentEngine()->WordOrigins().Entries().at(size_t(index)) == origin))
+        return;
+    QString error;
+    const qint32 column =
+        CurrentEngine()->Dictionary().AddMeaning(origin.Row, meanings.first(), 0, error);
+    if (column == 0) {
+        m_Frame.desktop().ShowCritical(this, kTitle, error);
+        return;
+    }
+    ApplyMeaning({index}, column, meanings.first());
+}
+
+void frmDoc::ShowInSource(qint32 index)
+{
+    if (!HasOrigins())
+        return;
+    const tembusa::WordOrigin& origin = CurrentEngine()->WordOrigins().Entries().at(size_t(index));
+    m_Src->SelStart(origin.SourceStart);
+    m_Src->SelLength(origin.SourceLength);
+    m_Src->ensureCursorVisible();
+    m_Src->SetFocus();
 }
 
 } // namespace rumbela

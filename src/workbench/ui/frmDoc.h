@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 
 class QMdiSubWindow;
+class QMenu;
 
 namespace rumbela {
 
@@ -23,6 +25,7 @@ class frmDoc : public QWidget
 
 public:
     frmDoc(ModMDI& docs, MDIForm1& frame, QWidget* parent = nullptr);
+    ~frmDoc() override;
 
     TextPane* Src() const { return m_Src; }
     TextPane* tgt() const { return m_tgt; }
@@ -80,6 +83,17 @@ public:
     // close the user has already confirmed. False when it stayed open.
     bool CloseWithoutAsking();
 
+    // The menu of the translation at position of the target pane (from 0).
+    // On a word of the last run's translation: the other meanings of its
+    // dictionary row, "Change all N in this document" with the same meanings
+    // when that source word was translated N > 1 times, "Add a meaning...",
+    // "Show in the source"; then the pane's own edit commands, which are
+    // all it holds elsewhere and while a run goes on. The caller owns it.
+    QMenu* CreateWordMenu(qint32 position);
+
+    // Shows that menu for the target pane's caret, without waiting.
+    void ShowWordMenu();
+
 Q_SIGNALS:
     // The window closed: its slot is free and its tab gone. The window and
     // its panes still exist while this is delivered.
@@ -97,6 +111,12 @@ private:
     void Unload();
     void LayoutPanes();
     void TargetClicked();
+    bool HasOrigins() const;
+    QList<qint32> SameSourceWords(qint32 index) const;
+    void ApplyMeaning(const QList<qint32>& indexes, qint32 column, const QString& meaning);
+    void AddMeaning(qint32 index);
+    void ShowInSource(qint32 index);
+    void TargetChanged(int position, int removed, int added);
 
     ModMDI& m_Docs;
     MDIForm1& m_Frame;
@@ -111,6 +131,7 @@ private:
     QString m_Caption;
     bool m_Unloaded = false;
     bool m_CloseConfirmed = false;
+    bool m_Replacing = false; // a meaning is being put in: no user edit
 };
 
 } // namespace rumbela

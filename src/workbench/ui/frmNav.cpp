@@ -7,8 +7,11 @@
 #include "workbench/ui/Desktop.h"
 #include "workbench/ui/MDIForm1.h"
 #include "workbench/ui/ModMDI.h"
+#include "workbench/ui/TextPane.h"
 #include "workbench/ui/TranslationRun.h"
+#include "workbench/ui/frmDoc.h"
 
+#include <tembusa/KamusData.h>
 #include <tembusa/TlrEngine.h>
 
 #include <QComboBox>
@@ -18,10 +21,12 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -54,6 +59,51 @@ bool StoreUnknownWord(const QString& word)
     return Engine().StoreUnknown(word);
 }
 
+// Draws an unknown word's count at the right of its line.
+class CountDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        const QVariant count = index.data(frmNav::kCountRole);
+        if (!count.isValid())
+            return;
+        painter->save();
+        const bool selected = option.state & QStyle::State_Selected;
+        painter->setPen(
+            option.palette.color(selected ? QPalette::HighlightedText : QPalette::PlaceholderText));
+        painter->drawText(option.rect.adjusted(0, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter,
+                          count.toString());
+        painter->restore();
+    }
+};
+
+// The sentence of text around position: from after the end of the sentence
+// before to its own end, within its line, at most about 200 characters.
+QString SentenceAt(const QString& text, qsizetype position)
+{
+    const auto ends = [&text](qsizetype i) {
+        const QChar c = text.at(i);
+        return c == QLatin1Char('\n') ||
+               ((c == QLatin1Char('.') || c == QLatin1Char('!') || c == QLatin1Char('?')) &&
+                (i + 1 >= text.size() || text.at(i + 1).isSpace()));
+    };
+    position = std::clamp<qsizetype>(position, 0, text.size());
+    qsizetype start = position;
+    while (start > 0 && !ends(start - 1) && position - start < 200)
+        --start;
+    qsizetype end = position;
+    while (end < text.size() && !ends(end) && end - position < 200)
+        ++end;
+    if (end < text.size() && text.at(end) != QLatin1Char('\n'))
+        ++end;
+    return text.mid(start, end - start).simplified();
+}
+
 // The root of the drive that holds folder.
 QString RootOf(const QString& folder)
 {
@@ -78,7 +128,7 @@ frmNav::frmNav(MDIForm1& frame, QWidget* parent)
       m_imgSize(new QWidget(m_Picture4)), m_picSize(new QWidget(m_Picture4)),
       m_File1(new QTreeWidget(m_Picture4)), m_picunlst(new QWidget),
       m_unlst(new QListWidget(m_picunlst)), m_cmdSaveUnList(new QPushButton(m_picunlst)),
-      m_SplitterTop(kSplitterFirstTop)
+      m_cmdAddMeaning(new QPushButton(m_picunlst)), m_SplitterTop(kSplitterFirstTop)
 {
     setObjectName(QStringLiteral("frmNav"));
     setWindowTitle(QStringLiteral("Quick Nav"));
@@ -134,6 +184,70 @@ void frmNav::CreateUnknownPage()
     m_cmdSaveUnList->setObjectName(QStringLiteral("cmdSaveUnList"));
     m_cmdSaveUnList->setText(QStringLiteral("Save"));
     connect(m_cmdSaveUnList, &QPushButton::clicked, this, &frmNav::SaveUnknownList);
+    m_cmdAddMeaning->setObjectName(QStringLiteral("cmdAddMeaning"));
+    m_cmdAddMeaning->setText(QStringLiteral("Add meaning..."));
+    m_cmdAddMeaning->setToolTip(
+        QStringLiteral("Give the selected word its meanings, so the next run translates it"));
+    connect(m_cmdAddMeaning, &QPushButton::clicked, this, &frmNav::AddMeaningOfSelected);
+    m_unlst->setItemDelegate(new CountDelegate(m_unlst));
+    connect(m_unlst, &QListWidget::currentItemChanged, this, &frmNav::UnknownSelected);
+}
+
+void frmNav::ShowUnknownCounts(const std::vector<tembusa::UnknownWordCount>& counts, frmDoc* doc)
+{
+    m_CountsDoc = doc;
+    const QString source = doc ? doc->Src()->Text() : QString();
+    QHash<QString, const tembusa::UnknownWordCount*> byWord;
+    for (const tembusa::UnknownWordCount& word : counts)
+        byWord.insert(word.Word.toLower(), &word);
+    QStringList earlier;
+    for (int i = 0; i < m_unlst->count(); ++i) {
+        if (!byWord.contains(m_unlst->item(i)->text().toLower()))
+            earlier.append(m_unlst->item(i)->text());
+    }
+    m_unlst->clear();
+    for (const tembusa::UnknownWordCount& word : counts) {
+        auto* item = new QListWidgetItem(word.Word, m_unlst);
+        item->setData(kCountRole, word.Count);
+        item->setData(kSourceStartRole, word.SourceStart);
+        item->setData(kSourceLengthRole, word.SourceLength);
+        item->setToolTip(QStringLiteral("%1: %2 time(s); first in:\n%3")
+                             .arg(word.Word)
+                             .arg(word.Count)
+                             .arg(SentenceAt(source, word.SourceStart)));
+    }
+    m_unlst->addItems(earlier);
+}
+
+void frmNav::UnknownSelected(QListWidgetItem* item)
+{
+    if (!item || !m_CountsDoc || !item->data(kSourceStartRole).isValid())
+        return;
+    TextPane* source = m_CountsDoc->Src();
+    source->SelStart(item->data(kSourceStartRole).toInt());
+    source->SelLength(item->data(kSourceLengthRole).toInt());
+    source->ensureCursorVisible();
+}
+
+void frmNav::AddMeaningOfSelected()
+{
+    QListWidgetItem* item = m_unlst->currentItem();
+    // The running engine holds the dictionary; the word waits for the run.
+    if (!item || m_Frame.Run().Running())
+        return;
+    const QString word = item->text();
+    QStringList meanings;
+    if (!m_Frame.desktop().AskMeanings(this, QStringLiteral("Add Meaning"), word, 5, meanings))
+        return;
+    QString error;
+    if (Engine().Dictionary().StoreWord(word, meanings, error) == 0) {
+        m_Frame.desktop().ShowCritical(this, kTitle, error);
+        return;
+    }
+    // The item may have gone while the dialog was open.
+    const int row = m_unlst->row(item);
+    if (row >= 0)
+        delete m_unlst->takeItem(row);
 }
 
 void frmNav::FillDrives(const QString& folder)
@@ -356,6 +470,8 @@ void frmNav::ArrangeUnknownPage()
     const int buttonTop = page.height() - button.height() - 1;
     m_unlst->setGeometry(0, kNavGap, page.width(), std::max(buttonTop - kNavGap - 1, 0));
     m_cmdSaveUnList->setGeometry(QRect(QPoint(1, buttonTop), button));
+    m_cmdAddMeaning->setGeometry(QRect(QPoint(1 + button.width() + kNavGap, buttonTop),
+                                       m_cmdAddMeaning->sizeHint().expandedTo(button)));
 }
 
 bool frmNav::SplitterMouse(QEvent* event)

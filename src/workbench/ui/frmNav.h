@@ -5,8 +5,11 @@
 #include <QHash>
 #include <QList>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
+
+#include <vector>
 
 class QComboBox;
 class QListWidget;
@@ -14,10 +17,16 @@ class QPushButton;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QListWidgetItem;
+
+namespace tembusa {
+struct UnknownWordCount;
+}
 
 namespace rumbela {
 
 class MDIForm1;
+class frmDoc;
 
 // The navigator "Quick Nav", docked at the frame's side, with two pages
 // under the tab strip Tbs:
@@ -71,6 +80,24 @@ public:
     // are named in a message. Refused while a save runs.
     void SaveUnknownList();
 
+    // "Add meaning..." beside "Save".
+    QPushButton* cmdAddMeaning() const { return m_cmdAddMeaning; }
+
+    // A run of doc ended: its unknown words come first in unlst, most
+    // frequent first, each with its count (kCountRole) and the place of its
+    // first occurrence in doc's source pane (kSourceStartRole,
+    // kSourceLengthRole), the count drawn beside it and the first sentence
+    // in its tooltip. Words listed by earlier runs follow as they were.
+    void ShowUnknownCounts(const std::vector<tembusa::UnknownWordCount>& counts, frmDoc* doc);
+    static constexpr int kCountRole = Qt::UserRole + 1;
+    static constexpr int kSourceStartRole = Qt::UserRole + 2;
+    static constexpr int kSourceLengthRole = Qt::UserRole + 3;
+
+    // Asks for up to five meanings of the selected word and stores it as
+    // the unknown-word dialog would, so the next run translates it; the word
+    // leaves the list. Refused during a run.
+    void AddMeaningOfSelected();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -91,6 +118,7 @@ private:
     void FolderActivated(QTreeWidgetItem* item);
     void FileActivated(QTreeWidgetItem* item);
     void FileListMenu(const QPoint& position);
+    void UnknownSelected(QListWidgetItem* item);
 
     MDIForm1& m_Frame;
     QTabWidget* m_Tbs;
@@ -103,6 +131,8 @@ private:
     QWidget* m_picunlst;
     QListWidget* m_unlst;
     QPushButton* m_cmdSaveUnList;
+    QPushButton* m_cmdAddMeaning;
+    QPointer<frmDoc> m_CountsDoc; // whose source the counted words are in
 
     QFileIconProvider m_IconProvider;
     QList<QPixmap> m_iml16;
