@@ -18,6 +18,26 @@ static void InitNaturalResources()
 namespace tembusa {
 namespace {
 
+// The fields of each line of a tab-separated list, without empty lines and
+// comments.
+std::vector<QStringList> BuiltinRows(const QString& text)
+{
+    std::vector<QStringList> rows;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (!line.isEmpty() && !line.startsWith(QLatin1Char('#')))
+            rows.push_back(line.split(QLatin1Char('\t')));
+    }
+    return rows;
+}
+
+// The text of a list built into the library; empty when it is missing.
+QString BuiltinList(const QString& path)
+{
+    InitNaturalResources();
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
 bool IsVowel(QChar c)
 {
     return QStringLiteral("aiueo").contains(c);
@@ -62,23 +82,14 @@ bool IsPossessor(const QString& word)
 
 const RootTable& RootTable::Builtin()
 {
-    static const RootTable table = [] {
-        InitNaturalResources();
-        QFile file(QStringLiteral(":/natural/id-roots.tsv"));
-        if (!file.open(QIODevice::ReadOnly))
-            return RootTable();
-        return FromText(QString::fromUtf8(file.readAll()));
-    }();
+    static const RootTable table = FromText(BuiltinList(QStringLiteral(":/natural/id-roots.tsv")));
     return table;
 }
 
 RootTable RootTable::FromText(const QString& text)
 {
     RootTable table;
-    for (const QString& line : text.split(QLatin1Char('\n'))) {
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        const QStringList fields = line.split(QLatin1Char('\t'));
+    for (const QStringList& fields : BuiltinRows(text)) {
         if (fields.size() == 2)
             table.m_Forms.insert(fields.at(0).trimmed(),
                                  fields.at(1).split(QLatin1Char(' '), Qt::SkipEmptyParts));
@@ -439,23 +450,15 @@ bool IsAcronym(const QString& bare)
 
 const NounTable& NounTable::Builtin()
 {
-    static const NounTable table = [] {
-        InitNaturalResources();
-        QFile file(QStringLiteral(":/natural/noun-words.tsv"));
-        if (!file.open(QIODevice::ReadOnly))
-            return NounTable();
-        return FromText(QString::fromUtf8(file.readAll()));
-    }();
+    static const NounTable table =
+        FromText(BuiltinList(QStringLiteral(":/natural/noun-words.tsv")));
     return table;
 }
 
 NounTable NounTable::FromText(const QString& text)
 {
     NounTable table;
-    for (const QString& line : text.split(QLatin1Char('\n'))) {
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        const QStringList fields = line.split(QLatin1Char('\t'));
+    for (const QStringList& fields : BuiltinRows(text)) {
         if (fields.size() == 2 && fields.at(1).trimmed().size() == 1)
             table.m_Classes.insert(AsciiLower(fields.at(0).trimmed()),
                                    fields.at(1).trimmed().at(0).toLatin1());
