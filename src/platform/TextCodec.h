@@ -35,7 +35,9 @@ TEMBUSA_EXPORT bool ReadAllBytes(QFileDevice& device, const QString& name, QByte
                                  QString& error);
 
 bool IsValidUtf8(const QByteArray& bytes);
-QString DecodeWindows1252(const QByteArray& bytes);
+// Exported for the workbench's recent-file list, whose paths are read as
+// UTF-8 or else as Windows-1252, with no byte order mark taken away.
+TEMBUSA_EXPORT QString DecodeWindows1252(const QByteArray& bytes);
 
 // Reads a whole file. On failure returns false and puts into error a message
 // that names the file and the problem.

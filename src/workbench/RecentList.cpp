@@ -4,6 +4,7 @@
 #include "platform/TextCodec.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 #include <utility>
 
@@ -24,6 +25,17 @@ void AppendEntry(QByteArray& bytes, const QString& path)
     bytes.append(char(length & 0xFF));
     bytes.append(char(length >> 8));
     bytes.append(encoded);
+}
+
+// A path is no document: a leading U+FEFF is part of the name, so the path
+// reads back the same however often the list is saved (DecodeText would take
+// one away each time).
+QString DecodePath(const QByteArray& bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
+    QString path = decoder.decode(bytes);
+    return decoder.hasError() ? tembusa::DecodeWindows1252(bytes) : path;
 }
 
 } // namespace
@@ -75,7 +87,7 @@ RecentList RecentList::FromBytes(const QByteArray& bytes)
         pos += 2;
         if (length > bytes.size() - pos)
             break;
-        list.m_Entries[i] = tembusa::DecodeText(bytes.mid(pos, length));
+        list.m_Entries[i] = DecodePath(bytes.mid(pos, length));
         pos += length;
     }
     list.RemoveDuplicates();

@@ -257,12 +257,20 @@ private Q_SLOTS:
         QTest::newRow("NUL inside a path")
             << Entry(QByteArray("/a\0b", 4))
             << QStringList{QString::fromUtf8("/a\0b", 4), "", "", "", "", ""};
+        // A name may begin with U+FEFF; taking it away would change the
+        // path each time the list is saved and read.
+        QTest::newRow("byte order marks are part of the path")
+            << Entry("\xef\xbb\xbf\xef\xbb\xbf") + Entry("\xef\xbb\xbf")
+            << QStringList{
+                   QStringLiteral("\uFEFF\uFEFF"), QStringLiteral("\uFEFF"), "", "", "", ""};
     }
     void recentListReadsAnyBytes()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, entries);
-        QCOMPARE(RecentList::FromBytes(bytes).Entries(), entries);
+        const RecentList read = RecentList::FromBytes(bytes);
+        QCOMPARE(read.Entries(), entries);
+        QCOMPARE(RecentList::FromBytes(read.ToBytes()).Entries(), entries);
     }
 
     void recentFileIsWrittenFromItsFirstByteWithoutTruncating()
