@@ -153,7 +153,8 @@ public:
 
     // The host changed the last Translate's result shown in the target pane
     // at position (from 0): removed units were replaced by added ones.
-    // Words the edit touches lose their origin; the words after it move.
+    // Words the edit touches lose their origin; the words after it move,
+    // and so do the sentences SelKalimat finds.
     void TargetEdited(qint32 position, qint32 removed, qint32 added);
 
     // The host replaced word index of WordOrigins by another meaning of its

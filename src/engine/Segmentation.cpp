@@ -158,4 +158,28 @@ std::optional<qint32> FindSpanEndingAfter(const UnitTable& table, qint32 positio
     return std::nullopt;
 }
 
+void EditSpans(UnitTable& table, qint32 position, qint32 removed, qint32 added)
+{
+    removed = qMax(removed, 0);
+    added = qMax(added, 0);
+    if (removed == 0 && added == 0)
+        return;
+    const qint32 editEnd = position + removed;
+    const qint32 shift = added - removed;
+    for (UnitSpan& span : table) {
+        if (span == UnitSpan{})
+            continue;
+        const qint32 length = qMax(span.Length, 0);
+        qint32 start = span.StartPos - 1;
+        qint32 end = start + length;
+        start = start <= position ? start : start >= editEnd ? start + shift : position;
+        end = end < position ? end : end >= editEnd ? end + shift : position + added;
+        if (length > 0 && end <= start) {
+            span = UnitSpan{};
+            continue;
+        }
+        span = UnitSpan{start + 1, end + 1, end - start};
+    }
+}
+
 } // namespace tembusa

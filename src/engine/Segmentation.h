@@ -133,4 +133,10 @@ void WriteUnits(const UnitTable& table, const QString& text,
 // nullopt when there is none.
 std::optional<qint32> FindSpanEndingAfter(const UnitTable& table, qint32 position);
 
+// Moves the spans of a text that was edited at position (from 0): removed
+// units were replaced by added ones. Spans after the edit move; a span the
+// edit touches keeps what is left of it and takes in the added units; a span
+// whose text was all removed becomes an empty entry that no position finds.
+void EditSpans(UnitTable& table, qint32 position, qint32 removed, qint32 added);
+
 } // namespace tembusa

@@ -292,10 +292,18 @@ const WordOriginTable& TlrEngine::WordOrigins() const
 void TlrEngine::TargetEdited(qint32 position, qint32 removed, qint32 added)
 {
     d->m_Origins.Edited(position, removed, added);
+    // A click in the edited translation still finds its source sentence.
+    if (d->m_KalimatTarget)
+        EditSpans(*d->m_KalimatTarget, position, removed, added);
 }
 
 void TlrEngine::WordReplaced(qint32 index, qint32 newLength, qint32 column)
 {
+    const auto& entries = d->m_Origins.Entries();
+    if (d->m_KalimatTarget && index >= 0 && size_t(index) < entries.size()) {
+        const WordOrigin& origin = entries[size_t(index)];
+        EditSpans(*d->m_KalimatTarget, origin.TargetStart, origin.TargetLength, newLength);
+    }
     d->m_Origins.Replaced(index, newLength, column);
 }
 

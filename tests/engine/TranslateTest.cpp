@@ -11,6 +11,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <sys/file.h>
@@ -298,6 +300,60 @@ TEST_F(TranslateTest, SelKalimatSelectsTheSourceOfEveryCaretPosition)
     source = {};
     engine->SelKalimat(qint32(result.size()));
     EXPECT_EQ(source.selStart, -1);
+}
+
+TEST_F(TranslateTest, SelKalimatFollowsTheEditsOfTheTranslation)
+{
+    const QString text = QStringLiteral("One. Two. Three.");
+    // Source sentences "One." "Two." "Three." start at 0, 5 and 10.
+    const qint32 sourceStarts[] = {0, 5, 10};
+    const struct
+    {
+        const char* name;
+        qint32 position;
+        qint32 removed;
+        const char* inserted;
+        const char* caretAt; // the caret stands before this text
+        qint32 sentence;
+    } cases[] = {
+        {"typed before the first sentence", 0, 0, "Wah! ", "Dua", 1},
+        {"typed before the first sentence, later sentence", 0, 0, "Wah! ", "Tiga", 2},
+        {"typed at the start of a sentence", 6, 0, "Nah, ", "Nah", 1},
+        {"a word made longer", 6, 3, "Duanya banyak", "banyak", 1},
+        {"a word made longer, next sentence", 6, 3, "Duanya banyak", "Tiga", 2},
+        {"a word made shorter", 6, 3, "D", "Tiga", 2},
+        {"a sentence deleted", 0, 6, "", "Dua", 1},
+        {"a sentence deleted, later sentence", 0, 6, "", "Tiga", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto engine = Engine();
+        QString result = engine->Translate(text);
+        ASSERT_EQ(result, QStringLiteral("Satu. Dua. Tiga. "));
+        const QString inserted = QString::fromUtf8(c.inserted);
+        result.replace(c.position, c.removed, inserted);
+        engine->TargetEdited(c.position, c.removed, qint32(inserted.size()));
+        const qint32 caret = qint32(result.indexOf(QString::fromUtf8(c.caretAt)));
+        ASSERT_GE(caret, 0);
+        source = {};
+        engine->SelKalimat(caret);
+        EXPECT_EQ(engine->IdxCurKalimat(), c.sentence);
+        EXPECT_EQ(source.selStart, sourceStarts[c.sentence]);
+    }
+
+    // A meaning put in by the word menu moves the sentences after it too:
+    // "Dua" becomes "Duanya", and the caret on its full stop stays in it.
+    auto engine = Engine();
+    ASSERT_EQ(engine->Translate(text), QStringLiteral("Satu. Dua. Tiga. "));
+    const auto& words = engine->WordOrigins().Entries();
+    const auto dua = std::find_if(words.begin(), words.end(),
+                                  [](const WordOrigin& word) { return word.TargetStart == 6; });
+    ASSERT_NE(dua, words.end());
+    engine->WordReplaced(qint32(dua - words.begin()), 6, 1);
+    engine->SelKalimat(12);
+    EXPECT_EQ(engine->IdxCurKalimat(), 1);
+    engine->SelKalimat(14);
+    EXPECT_EQ(engine->IdxCurKalimat(), 2);
 }
 
 TEST_F(TranslateTest, NaturalModeIsOffByDefaultAndChangesOnlyItsOwnOutput)
