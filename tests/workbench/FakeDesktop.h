@@ -98,11 +98,22 @@ public:
         return !meanings.isEmpty();
     }
 
+    // Answers from choiceAnswers (none or -1: Cancel) and keeps the question
+    // with its items.
+    bool AskChoice(QWidget*, const QString&, const QString& text, const QStringList& items,
+                   int& chosen) override
+    {
+        choices.append(text + QLatin1Char('|') + items.join(QLatin1Char('|')));
+        chosen = choiceAnswers.isEmpty() ? -1 : choiceAnswers.takeFirst();
+        return chosen >= 0;
+    }
+
     // Everything asked so far, for checks that nothing was.
     int Asked() const
     {
         return int(questions.size() + saveQuestions.size() + criticals.size() + messages.size() +
-                   openDialogs.size() + saveDialogs.size() + printed.size() + meaningWords.size()) +
+                   openDialogs.size() + saveDialogs.size() + printed.size() + meaningWords.size() +
+                   choices.size()) +
                endProgramCalls;
     }
 
@@ -116,6 +127,8 @@ public:
     QStringList saveAnswers;
     QList<QStringList> meaningAnswers;
     QStringList meaningWords; // word|most
+    QList<int> choiceAnswers;
+    QStringList choices; // text|item|item...
 
     QStringList questions;     // title|text; "(No) title" when No is the default
     QStringList saveQuestions; // title|text

@@ -280,6 +280,46 @@ private Q_SLOTS:
         QCOMPARE(doc->Src()->textCursor().selectedText(), QStringLiteral("book"));
     }
 
+    void addAMeaningToAFullRowAsksWhichOneItReplaces()
+    {
+        tembusa::test::ExecSql(
+            m_Db, QStringLiteral("INSERT INTO [indo-data](English, Indo1, Indo2, Indo3, Indo4, "
+                                 "Indo5, Stat3) VALUES ('he','dia','ia','beliau','engkau','kau',"
+                                 "7);"));
+        frmDoc* doc = Translate(QStringLiteral("He reads."));
+        const auto indo3 = [&] {
+            return tembusa::test::QueryValue(
+                m_Db, QStringLiteral("SELECT Indo3 FROM [indo-data] WHERE English='he'"));
+        };
+
+        // Cancelled: the five meanings stay and the translation too.
+        const QString before = doc->tgt()->Text();
+        m_Desktop->meaningAnswers = {{QStringLiteral("baginda")}};
+        QMenu* menu = RightClick(doc, QStringLiteral("beliau"));
+        QVERIFY(menu);
+        ActionNamed(menu, QStringLiteral("Add a &meaning..."))->trigger();
+        menu->close();
+        QCOMPARE(m_Desktop->choices,
+                 QStringList{QStringLiteral("\"he\" has five meanings already. Which one does "
+                                            "\"baginda\" replace?|1) dia|2) ia|3) beliau|"
+                                            "4) engkau|5) kau")});
+        QCOMPARE(indo3(), QVariant(QStringLiteral("beliau")));
+        QCOMPARE(doc->tgt()->Text(), before);
+
+        // The third named: it takes the new meaning, counted once as chosen.
+        m_Desktop->meaningAnswers = {{QStringLiteral("baginda")}};
+        m_Desktop->choiceAnswers = {2};
+        menu = RightClick(doc, QStringLiteral("beliau"));
+        QVERIFY(menu);
+        ActionNamed(menu, QStringLiteral("Add a &meaning..."))->trigger();
+        menu->close();
+        QCOMPARE(indo3(), QVariant(QStringLiteral("baginda")));
+        QCOMPARE(Stat(QStringLiteral("he"), 3), 1);
+        QVERIFY2(doc->tgt()->Text().startsWith(QStringLiteral("Baginda")),
+                 qPrintable(doc->tgt()->Text()));
+        QVERIFY(m_Desktop->criticals.isEmpty());
+    }
+
     void unknownPageCountsWordsAndLearnsThem()
     {
         frmDoc* doc = Translate(QStringLiteral("Good plugh. Xyzzy book. Good xyzzy. Xyzzy xyzzy."));

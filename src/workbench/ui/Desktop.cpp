@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QFormLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -199,6 +200,17 @@ bool QtDesktop::AskMeanings(QWidget* owner, const QString& title, const QString&
             meanings.append(meaning);
     }
     return !meanings.isEmpty();
+}
+
+bool QtDesktop::AskChoice(QWidget* owner, const QString& title, const QString& text,
+                          const QStringList& items, int& chosen)
+{
+    bool ok = false;
+    const QString item = QInputDialog::getItem(owner, title, text, items, 0, false, &ok);
+    if (!ok)
+        return false;
+    chosen = int(items.indexOf(item));
+    return chosen >= 0;
 }
 
 bool OpenWithShell(const QUrl& url)

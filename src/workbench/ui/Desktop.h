@@ -72,6 +72,11 @@ public:
     // without outer blanks, and at least one.
     virtual bool AskMeanings(QWidget* owner, const QString& title, const QString& word, int most,
                              QStringList& meanings) = 0;
+
+    // Asks which of items (text explains the choice): false on Cancel, else
+    // chosen holds its index.
+    virtual bool AskChoice(QWidget* owner, const QString& title, const QString& text,
+                           const QStringList& items, int& chosen) = 0;
 };
 
 // The desktop of a running QApplication.
@@ -93,6 +98,8 @@ public:
     bool ChooseFont(QWidget* owner, QFont& font) override;
     bool AskMeanings(QWidget* owner, const QString& title, const QString& word, int most,
                      QStringList& meanings) override;
+    bool AskChoice(QWidget* owner, const QString& title, const QString& text,
+                   const QStringList& items, int& chosen) override;
 };
 
 // Opens url (a web address, or a file as QUrl::fromLocalFile) with the

@@ -370,13 +370,44 @@ void frmDoc::AddMeaning(qint32 index)
         !(CurrentEngine()->WordOrigins().Entries().at(size_t(index)) == origin))
         return;
     QString error;
+    qint32 replaced = 0;
+    if (!AskReplacedMeaning(origin.Row, meanings.first(), replaced))
+        return;
     const qint32 column =
-        CurrentEngine()->Dictionary().AddMeaning(origin.Row, meanings.first(), 0, error);
+        CurrentEngine()->Dictionary().AddMeaning(origin.Row, meanings.first(), replaced, error);
     if (column == 0) {
         m_Frame.desktop().ShowCritical(this, kTitle, error);
         return;
     }
     ApplyMeaning({index}, column, meanings.first());
+}
+
+bool frmDoc::AskReplacedMeaning(qint64 row, const QString& meaning, qint32& column)
+{
+    column = 0;
+    QString error;
+    const std::optional<tembusa::MeaningRow> meanings =
+        CurrentEngine()->Dictionary().MeaningsOfRow(row, error);
+    if (!meanings) {
+        // The row is gone, or cannot be read: AddMeaning says so.
+        return true;
+    }
+    if (meanings->Meaning.contains(meaning) || meanings->Meaning.contains(QString()))
+        return true;
+    // All five meanings are taken: the user names the one the new meaning
+    // replaces, as in the meaning dialog, or keeps them all.
+    QStringList items;
+    for (qsizetype n = 0; n < meanings->Meaning.size(); ++n)
+        items.append(QStringLiteral("%1) %2").arg(n + 1).arg(meanings->Meaning.at(n)));
+    int chosen = -1;
+    if (!m_Frame.desktop().AskChoice(
+            this, QStringLiteral("Add a Meaning"),
+            QStringLiteral("\"%1\" has five meanings already. Which one does \"%2\" replace?")
+                .arg(meanings->English, meaning),
+            items, chosen))
+        return false;
+    column = chosen + 1;
+    return true;
 }
 
 void frmDoc::ShowInSource(qint32 index)

@@ -115,6 +115,9 @@ private:
     QList<qint32> SameSourceWords(qint32 index) const;
     void ApplyMeaning(const QList<qint32>& indexes, qint32 column, const QString& meaning);
     void AddMeaning(qint32 index);
+    // With a row's five meanings taken, asks which one meaning replaces
+    // (column 1 to 5); 0 when there is a free column. False on Cancel.
+    bool AskReplacedMeaning(qint64 row, const QString& meaning, qint32& column);
     void ShowInSource(qint32 index);
     void TargetChanged(int position, int removed, int added);
 
