@@ -11,7 +11,7 @@ set(RUMBELA_DATA_DIR ${CMAKE_INSTALL_DATADIR}/rumbela)
 # The installed programs find the library beside the prefix they are in, so
 # that an install to any prefix runs without LD_LIBRARY_PATH.
 file(RELATIVE_PATH _bin_to_lib /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${CMAKE_INSTALL_LIBDIR})
-set_target_properties(rumbela PROPERTIES INSTALL_RPATH "$ORIGIN/${_bin_to_lib}")
+set_target_properties(rumbela tembusa_cli PROPERTIES INSTALL_RPATH "$ORIGIN/${_bin_to_lib}")
 
 install(TARGETS rumbela tembusa_cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
 install(TARGETS tembusa EXPORT TembusaTargets

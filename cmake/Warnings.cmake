@@ -30,19 +30,50 @@ if(BUILD_FUZZERS)
     target_compile_options(tembusa_build_flags INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 
-# A logic or ui part of the engine library: a static archive built position
-# independent, with hidden symbols, so that libtembusa.so exports only what
-# the public headers mark.
+# tembusa_expose_headers(TARGET HEADERS...): TARGET's headers, and only
+# those, reach what links it. The headers (paths relative to the current
+# source folder) are linked into a folder of the build tree that keeps their
+# spelling below src/ ("platform/StopFlag.h"); that folder is the include
+# path of the interface target TARGET_headers, which TARGET links publicly.
+# A program that reaches TARGET's code through libtembusa.so links
+# TARGET_headers alone.
+function(tembusa_expose_headers target)
+    set(dir ${CMAKE_BINARY_DIR}/parts/${target})
+    # Made afresh, so a header taken off the list is gone from the folder too.
+    file(REMOVE_RECURSE ${dir})
+    file(MAKE_DIRECTORY ${dir})
+    foreach(header IN LISTS ARGN)
+        set(path ${CMAKE_CURRENT_SOURCE_DIR}/${header})
+        if(NOT EXISTS ${path})
+            message(FATAL_ERROR "${target}: no header ${path}")
+        endif()
+        file(RELATIVE_PATH name ${PROJECT_SOURCE_DIR}/src ${path})
+        get_filename_component(folder ${dir}/${name} DIRECTORY)
+        file(MAKE_DIRECTORY ${folder})
+        file(CREATE_LINK ${path} ${dir}/${name} SYMBOLIC COPY_ON_ERROR)
+    endforeach()
+    add_library(${target}_headers INTERFACE)
+    target_include_directories(${target}_headers INTERFACE ${dir})
+    if(ARGN)
+        target_sources(${target} PRIVATE ${ARGN})
+    endif()
+    target_link_libraries(${target} PUBLIC ${target}_headers)
+endfunction()
+
+# tembusa_add_part(NAME SOURCES... HEADERS...): a logic or ui part of the
+# engine library, a static archive built position independent, with hidden
+# symbols, so that libtembusa.so exports only what the public headers mark.
+# What links a part sees the public headers and the part's own HEADERS; the
+# headers of another part come only by linking that part.
 function(tembusa_add_part name)
-    add_library(${name} STATIC ${ARGN})
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;HEADERS")
+    add_library(${name} STATIC ${arg_SOURCES})
     set_target_properties(${name} PROPERTIES
         POSITION_INDEPENDENT_CODE ON
         CXX_VISIBILITY_PRESET hidden
         VISIBILITY_INLINES_HIDDEN ON)
-    # Only the public headers travel with a part; a target that needs the
-    # library's inside (tests, the client's commands) names src/ itself.
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/include
-        PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    tembusa_expose_headers(${name} ${arg_HEADERS})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/include)
     target_compile_definitions(${name} PUBLIC TEMBUSA_STATIC_PART)
     target_link_libraries(${name} PUBLIC tembusa_build_flags)
 endfunction()

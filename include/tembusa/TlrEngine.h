@@ -175,6 +175,11 @@ public:
     // CountChoice, AddMeaning, StoreWord); the next run sees the change.
     KamusData& Dictionary();
 
+    // Whether a stop was asked for (StopTranslate, or the user's answer to
+    // a question) and not yet cleared by a new run: after a run, whether it
+    // was stopped.
+    bool StopRequested() const;
+
 private:
     struct Impl;
     std::unique_ptr<Impl> d;

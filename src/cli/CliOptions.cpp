@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliOptions.h"
 
-#include "platform/ConsoleUi.h"
-#include "platform/LocalName.h"
-#include "platform/TextCodec.h"
+#include <tembusa/TextTools.h>
 
 #include <QFile>
 

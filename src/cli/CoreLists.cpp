@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CoreLists.h"
 
-#include "platform/AsciiCase.h"
+#include <tembusa/TextTools.h>
 
 #include <QFile>
 #include <QSet>

@@ -13,11 +13,9 @@
 
 namespace tembusa::cli {
 
-struct RuleWord
-{
-    QString english;
-    QString typeBA; // "B": moves before the word in front of it; "A": after the word behind it
-};
+// english, and typeBA: "B" moves before the word in front of it; "A" after
+// the word behind it.
+using RuleWord = tembusa::KamusRuleWord;
 
 struct CoreLists
 {

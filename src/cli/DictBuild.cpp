@@ -6,11 +6,8 @@
 #include "cli/FreeDict.h"
 #include "cli/KamusWriter.h"
 
-#include "dictionary/Connect.h"
-#include "dictionary/KamusInstall.h"
-#include "dictionary/Schema.h"
-#include "platform/BackupName.h"
-#include "platform/LocalName.h"
+#include <tembusa/DataFiles.h>
+#include <tembusa/TextTools.h>
 
 #include <QFileInfo>
 

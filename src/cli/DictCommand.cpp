@@ -3,7 +3,7 @@
 #include "cli/Commands.h"
 #include "cli/DictBuild.h"
 
-#include "dictionary/Schema.h"
+#include <tembusa/DataFiles.h>
 
 #include <cstdio>
 

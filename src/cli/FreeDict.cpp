@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/FreeDict.h"
 
-#include "platform/AsciiCase.h"
-#include "platform/TextCodec.h"
+#include <tembusa/TextTools.h>
 
 #include <QHash>
 #include <QRegularExpression>

@@ -2,7 +2,7 @@
 #include "cli/CliOptions.h"
 #include "cli/Commands.h"
 
-#include "engine/Segmentation.h"
+#include <tembusa/Units.h>
 
 namespace tembusa::cli {
 

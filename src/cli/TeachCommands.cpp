@@ -3,9 +3,8 @@
 #include "cli/CliOptions.h"
 #include "cli/Commands.h"
 
+#include <tembusa/DataFiles.h>
 #include <tembusa/KamusData.h>
-
-#include "dictionary/Connect.h"
 
 namespace tembusa::cli {
 namespace {

@@ -2,13 +2,10 @@
 #include "cli/CliOptions.h"
 #include "cli/Commands.h"
 
+#include <tembusa/DataFiles.h>
 #include <tembusa/KamusData.h>
+#include <tembusa/TextTools.h>
 #include <tembusa/TlrEngine.h>
-
-#include "dictionary/Connect.h"
-#include "platform/AsciiCase.h"
-#include "platform/ConsoleUi.h"
-#include "platform/StopFlag.h"
 
 #include <QSet>
 #include <QStringEncoder>
@@ -201,7 +198,7 @@ int RunTranslate(const QStringList& args)
 
     // Only a stop of the user's own (s in a question) leaves the flag set
     // with the output whole.
-    const bool stopped = g_StopFlag;
+    const bool stopped = engine.StopRequested();
     if (!out.Finish()) {
         PrintError(QStringLiteral("cannot write to standard output: %1").arg(StdoutError()));
         return kFailure;

@@ -3,10 +3,9 @@
 #include "cli/CliOptions.h"
 #include "cli/Commands.h"
 
+#include <tembusa/DataFiles.h>
 #include <tembusa/Error.h>
-
-#include "platform/AppFolder.h"
-#include "platform/LocalName.h"
+#include <tembusa/TextTools.h>
 
 #include <csignal>
 #include <cstdio>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dictionary/KamusInstall.h"
+#include <tembusa/DataFiles.h>
 
 #include "dictionary/Sqlite.h"
 #include "platform/LocalName.h"

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/Schema.h"
 
-#include "dictionary/KamusInstall.h"
 #include "dictionary/Sqlite.h"
 #include "platform/LocalName.h"
 

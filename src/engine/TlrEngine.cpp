@@ -129,6 +129,11 @@ void TlrEngine::StopTranslate()
     g_StopFlag = true;
 }
 
+bool TlrEngine::StopRequested() const
+{
+    return g_StopFlag;
+}
+
 QString TlrEngine::Rumbela() const
 {
     return d->m_Rumbela;

@@ -7,11 +7,9 @@
 
 namespace tembusa {
 
-// AppFolder and OverrideAppFolder are public (tembusa/DataFiles.h); the
-// installed folders are described in DataFolders.h.
-
-// A data file of the application folder: the folder, "/", the name.
-QString AppFilePath(const QString& name);
+// AppFolder, OverrideAppFolder, AppFilePath and SharedFolder are public
+// (tembusa/DataFiles.h); the installed folders are described in
+// DataFolders.h.
 
 // AppFilePath(name), after the user's folder is made and, for an installed
 // program, the shipped default of name is copied there when the user has
@@ -23,9 +21,8 @@ QString PrepareAppFile(const QString& name, QString* error = nullptr);
 // AppFolder(), after an installed program's user folder is made.
 QString PrepareAppFolder();
 
-// The folder of the shipped, read-only data (keyword file, word list): the
-// application folder in a build tree, <prefix>/share/rumbela when installed.
-QString SharedFolder();
+// A data file of the shared folder (public: SharedFolder in
+// tembusa/DataFiles.h).
 QString SharedFilePath(const QString& name);
 
 } // namespace tembusa

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <tembusa/TextTools.h>
+
 #include <QString>
 
 namespace tembusa {
 
-// Case changes of ASCII letters only (a-z, A-Z), the same rule as SQLite's
-// NOCASE; every other character stays as it is. The engine uses these for
-// every comparison and capitalisation it makes.
-QString AsciiUpper(const QString& text);
-QString AsciiLower(const QString& text);
+// Case changes of ASCII letters only, as AsciiUpper and AsciiLower of text
+// (public: tembusa/TextTools.h) make them.
 QChar AsciiUpper(QChar c);
 QChar AsciiLower(QChar c);
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/BackupName.h"
+#include <tembusa/TextTools.h>
 
 #include "platform/LocalName.h"
 

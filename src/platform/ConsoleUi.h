@@ -1,21 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <tembusa/TextTools.h>
 #include <tembusa/ui.h>
 
 #include <cstdio>
 
 namespace tembusa {
 
-// Text for a terminal: control characters that could move the cursor, change
-// the title or the colours, or hide what is shown (ESC, BEL, backspace, C1
-// controls, DEL) become visible escapes such as "\x1b"; TAB and the line
-// ends stay as they are.
-QString TerminalSafe(const QString& text);
-
-// Whether stream is a terminal, where text goes through TerminalSafe; a pipe
-// or a file gets the bytes exactly.
-bool IsTerminal(std::FILE* stream);
+// TerminalSafe and IsTerminal are public: tembusa/TextTools.h.
 
 // The Ui of the command-line client: boxes become lines on standard error,
 // and the dialogs ask on the terminal. Standard input may carry the text

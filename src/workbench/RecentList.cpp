@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workbench/RecentList.h"
 
-#include "platform/TextCodec.h"
+#include <tembusa/TextTools.h>
 
 #include <QFile>
 #include <QStringDecoder>

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The workbench's plain state and arithmetic: document docSlots, paths, the
 // recent-file list and its file, the pane and window layouts.
-#include "platform/TextCodec.h"
+#include <tembusa/TextTools.h>
+
 #include "workbench/DocSlots.h"
 #include "workbench/DocumentText.h"
 #include "workbench/FilePaths.h"

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workbench/ui/ModMDI.h"
 
-#include "platform/BackupName.h"
+#include <tembusa/TextTools.h>
+
 #include "workbench/FilePaths.h"
 #include "workbench/ui/Desktop.h"
 #include "workbench/ui/MDIForm1.h"

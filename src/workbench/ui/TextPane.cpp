@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workbench/ui/TextPane.h"
 
-#include "platform/TextCodec.h"
+#include <tembusa/TextTools.h>
+
 #include "workbench/DocumentText.h"
 
 #include <QContextMenuEvent>
