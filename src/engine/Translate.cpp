@@ -295,9 +295,12 @@ void TlrEngine::Impl::MakeNatural(const QString& word, const QString& previous, 
     const NounTable& nouns = NounTable::Builtin();
     const char previousKind = nouns.Class(AsciiLower(previous));
     const bool afterNoun = !first && (previousKind == 'N' || previousKind == 'V');
-    // A participle after its noun is joined by "yang": berkas yang diubah.
-    if (afterNoun && nouns.Class(lower) == 'P' && meaning.startsWith(QLatin1String("di")) &&
-        !meaning.contains(QLatin1Char(' '))) {
+    // A participle after its noun is joined by "yang": berkas yang diubah;
+    // so is one its rule moved there (item yang dipilih).
+    const std::vector<qsizetype>* rules = ReadRules().RulesOf(AsciiUpper(word));
+    const bool movedParticiple = rules && !rules->empty() && lower.endsWith(QLatin1String("ed"));
+    if (afterNoun && (nouns.Class(lower) == 'P' || movedParticiple) &&
+        meaning.startsWith(QLatin1String("di")) && !meaning.contains(QLatin1Char(' '))) {
         meaning = QStringLiteral("yang ") + meaning;
         return;
     }
