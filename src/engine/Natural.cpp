@@ -691,6 +691,43 @@ QString SingleBlanks(const QString& text)
     return QString(text).replace(kBlanks, QStringLiteral(" "));
 }
 
+bool BeMeaning(const QString& word, const QString& nextWord, const NounTable& nouns,
+               QString& meaning)
+{
+    static const QStringList kForms = {QStringLiteral("is"), QStringLiteral("are"),
+                                       QStringLiteral("was"), QStringLiteral("were")};
+    if (!kForms.contains(AsciiLower(word)))
+        return false;
+    const QString next = AsciiLower(Bare(nextWord));
+    const bool noun = StartsObject(next) || IsAcronym(Bare(nextWord)) || nouns.Class(next) == 'N';
+    meaning = noun ? QStringLiteral("adalah") : QString();
+    return true;
+}
+
+bool IsObjectPronoun(const QStringList& words, qsizetype i)
+{
+    if (i <= 0 || i >= words.size())
+        return false;
+    QString marks;
+    const QString pronoun = AsciiLower(Bare(words.at(i).trimmed(), &marks));
+    if (pronoun != QLatin1String("it") && pronoun != QLatin1String("them"))
+        return false;
+    const QString previous = words.at(i - 1).trimmed();
+    if (previous.isEmpty() || !TakesNya(previous) || AsciiLower(previous) == QLatin1String("i"))
+        return false;
+    if (!marks.isEmpty())
+        return marks.size() == 1 && QStringLiteral(",.?!").contains(marks);
+    const QString next =
+        i + 1 < words.size() ? AsciiLower(Bare(words.at(i + 1).trimmed())) : QString();
+    static const QStringList kFollowers = {
+        QStringLiteral("to"),    QStringLiteral("from"), QStringLiteral("in"),
+        QStringLiteral("into"),  QStringLiteral("on"),   QStringLiteral("with"),
+        QStringLiteral("and"),   QStringLiteral("or"),   QStringLiteral("as"),
+        QStringLiteral("for"),   QStringLiteral("if"),   QStringLiteral("when"),
+        QStringLiteral("again"), QStringLiteral("now"),  QStringLiteral("first")};
+    return next.isEmpty() || kFollowers.contains(next);
+}
+
 bool FollowsPossessor(const QString& previousWord)
 {
     return IsPossessor(previousWord);

@@ -136,6 +136,20 @@ bool TakesNya(const QString& previousWord);
 // a demonstrative, a possessive, a quantifier ("to the file" ke berkas).
 bool OpensNounGroup(const QString& lowerWord);
 
+// What a form of "be" (is, are, was, were) becomes before nextWord, the word
+// that follows it as the sentence holds it: "adalah" before a noun or the
+// word that opens its group ("was friend oldest his" adalah teman
+// tertuanya), nothing before anything else ("are available" tersedia).
+// False when word is no form of "be".
+bool BeMeaning(const QString& word, const QString& nextWord, const NounTable& nouns,
+               QString& meaning);
+
+// True when "it" or "them" at position i of words is the object of the word
+// before it and joins that word's meaning as "-nya" ("remove it"
+// menghapusnya): it ends the sentence or a preposition or conjunction
+// follows, and the word before is no function word.
+bool IsObjectPronoun(const QStringList& words, qsizetype i);
+
 // Moves the brackets and quotes in front of word to lead and those after it,
 // with a colon or semicolon, to trail: "(deprecated):" leaves "deprecated".
 // A word of marks only is left whole.

@@ -402,7 +402,11 @@ QString TlrEngine::Impl::TranslateSentence(const QString& s)
             m_WordsSeen += qint32(i - first + 1);
         if (meaning.isEmpty()) {
             QString w = TrimBlanks(words.at(i));
-            if (!w.isEmpty() && !IsSkippedWord(w)) {
+            // "is" links a noun only (adalah) and is left out before anything else.
+            if (m_Natural && !TrimBlanks(out).isEmpty() && i + 1 < end &&
+                BeMeaning(w, TrimBlanks(words.at(i + 1)), NounTable::Builtin(), meaning)) {
+                ++m_WordsSeen;
+            } else if (!w.isEmpty() && !IsSkippedWord(w)) {
                 ShowStatus(QLatin1String("Searching..."), w);
                 // The mark that ends the sentence is put back by the loop.
                 if (kSentenceMarks.contains(w.back()))
@@ -475,6 +479,11 @@ bool TlrEngine::Impl::NaturalPossessive(qsizetype i, const QStringList& words, Q
     QString bare = w;
     if (!bare.isEmpty() && kSentenceMarks.contains(bare.back()))
         bare.chop(1);
+    // "remove it" menghapusnya.
+    if (IsObjectPronoun(words, i) && !TrimBlanks(out).isEmpty()) {
+        out = TrimBlanks(out) + QStringLiteral("nya ");
+        return true;
+    }
     if (AsciiUpper(bare) == QLatin1String("THE") && FollowsPossessor(previous)) {
         out += QStringLiteral("itu ");
         return true;

@@ -302,14 +302,17 @@ TEST_F(TranslateTest, SelKalimatSelectsTheSourceOfEveryCaretPosition)
 
 TEST_F(TranslateTest, NaturalModeIsOffByDefaultAndChangesOnlyItsOwnOutput)
 {
-    test::ExecSql(
-        db, QStringLiteral("INSERT INTO [indo-data](English, Indo1) VALUES"
-                           " ('update','pembaruan'), ('reject','menolak'), ('dog','anjing'),"
-                           " ('ran','berlari'), ('water','air'), ('into','ke'), ('tag','tag'),"
-                           " ('exists','ada'), ('save','menyimpan'), ('file','berkas'),"
-                           " ('her','dia'), ('size','ukuran'), ('deprecated','usang'),"
-                           " ('could not','tidak dapat'), ('open','buka'), ('to','untuk'),"
-                           " ('move','memindahkan');"));
+    test::ExecSql(db, QStringLiteral(
+                          "INSERT INTO [indo-data](English, Indo1) VALUES"
+                          " ('update','pembaruan'), ('reject','menolak'), ('dog','anjing'),"
+                          " ('ran','berlari'), ('water','air'), ('into','ke'), ('tag','tag'),"
+                          " ('exists','ada'), ('save','menyimpan'), ('file','berkas'),"
+                          " ('her','dia'), ('size','ukuran'), ('deprecated','usang'),"
+                          " ('could not','tidak dapat'), ('open','buka'), ('to','untuk'),"
+                          " ('move','memindahkan'), ('selected','dipilih'), ('remove','menghapus'),"
+                          " ('it','itu'), ('river','sungai'), ('friend','teman'),"
+                          " ('available','tersedia'), ('are','adalah');"
+                          "INSERT INTO [Indo-Rule1](English, TypeBA) VALUES ('selected','A');"));
     const struct
     {
         const char* name;
@@ -341,6 +344,17 @@ TEST_F(TranslateTest, NaturalModeIsOffByDefaultAndChangesOnlyItsOwnOutput)
          QStringLiteral("Tidak dapat membuka untuk menyimpan. ")},
         {"brackets kept round a meaning", QStringLiteral("xyzzy (deprecated)."),
          QStringLiteral("xyzzy (deprecated). "), QStringLiteral("xyzzy (usang). ")},
+        {"a participle its rule moved behind a noun", QStringLiteral("Remove the selected file."),
+         QStringLiteral("Menghapus  berkas dipilih. "),
+         QStringLiteral("Hapus berkas yang dipilih. ")},
+        {"it as the object joins its verb", QStringLiteral("Could not open it."),
+         QStringLiteral("Tidak dapat buka itu. "), QStringLiteral("Tidak dapat membukanya. ")},
+        {"but not as the subject", QStringLiteral("The river it ran."),
+         QStringLiteral("sungai itu berlari. "), QStringLiteral("Sungai itu berlari. ")},
+        {"a form of be links a noun", QStringLiteral("The river was a friend."),
+         QStringLiteral("sungai   teman. "), QStringLiteral("Sungai adalah teman. ")},
+        {"and is left out before anything else", QStringLiteral("The files are available."),
+         QStringLiteral("berkas adalah tersedia. "), QStringLiteral("Berkas tersedia. ")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
