@@ -728,6 +728,59 @@ bool IsObjectPronoun(const QStringList& words, qsizetype i)
     return next.isEmpty() || kFollowers.contains(next);
 }
 
+namespace {
+
+bool IsHave(const QString& lowerWord)
+{
+    return lowerWord == QLatin1String("have") || lowerWord == QLatin1String("has") ||
+           lowerWord == QLatin1String("had");
+}
+
+bool IsJust(const QString& lowerWord)
+{
+    return lowerWord == QLatin1String("just") || lowerWord == QLatin1String("already");
+}
+
+// A past participle as a perfect tense takes it: the -ed forms and the
+// participles of the noun list (chosen, written).
+bool IsParticiple(const QString& word, const NounTable& nouns)
+{
+    const QString lower = AsciiLower(Bare(word));
+    return (lower.size() > 4 && lower.endsWith(QLatin1String("ed"))) || nouns.Class(lower) == 'P';
+}
+
+} // namespace
+
+char PerfectPart(const QStringList& words, qsizetype i, const NounTable& nouns)
+{
+    const auto at = [&words](qsizetype k) {
+        return k >= 0 && k < words.size() ? words.at(k).trimmed() : QString();
+    };
+    const auto lower = [&at](qsizetype k) {
+        return AsciiLower(at(k));
+    };
+    const QString word = lower(i);
+    if (IsHave(word))
+        return (IsParticiple(at(i + 1), nouns) ||
+                (IsJust(lower(i + 1)) && IsParticiple(at(i + 2), nouns)))
+                   ? 'H'
+                   : 0;
+    if (IsJust(word))
+        return IsHave(lower(i - 1)) && IsParticiple(at(i + 1), nouns) ? 'J' : 0;
+    if (IsParticiple(at(i), nouns) &&
+        (IsHave(lower(i - 1)) || (IsJust(lower(i - 1)) && IsHave(lower(i - 2)))))
+        return 'P';
+    return 0;
+}
+
+bool IsPrepositionWord(const QString& word)
+{
+    QString marks;
+    const QString bare = Bare(word, &marks);
+    return marks.isEmpty() &&
+           (IsPreposition(AsciiLower(bare)) || AsciiLower(bare) == QLatin1String("to"));
+}
+
 bool FollowsPossessor(const QString& previousWord)
 {
     return IsPossessor(previousWord);

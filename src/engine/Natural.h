@@ -150,6 +150,18 @@ bool BeMeaning(const QString& word, const QString& nextWord, const NounTable& no
 // follows, and the word before is no function word.
 bool IsObjectPronoun(const QStringList& words, qsizetype i);
 
+// The parts of a perfect tense at position i of words, as the sentence holds
+// them: "have", "has" or "had" before a participle (directly or after
+// "just" or "already") is "telah", or nothing when "just" or "already"
+// says it ("have just inserted" baru saja memasukkan). kind is 'H' for
+// that auxiliary, 'J' for "just" after it (baru saja), 'P' for the
+// participle, whose meaning then is active; 0 for any other word.
+char PerfectPart(const QStringList& words, qsizetype i, const NounTable& nouns);
+
+// True for a preposition ("with", "by", "to"), whatever its case and the
+// marks after it.
+bool IsPrepositionWord(const QString& word);
+
 // Moves the brackets and quotes in front of word to lead and those after it,
 // with a colon or semicolon, to trail: "(deprecated):" leaves "deprecated".
 // A word of marks only is left whole.

@@ -268,8 +268,8 @@ void TlrEngine::Impl::PlacePieces(const QString& translation, qint32 targetStart
     m_Pieces.clear();
 }
 
-void TlrEngine::Impl::MakeNatural(const QString& word, const QString& previous, bool first,
-                                  QString& prefix, QString& meaning)
+void TlrEngine::Impl::MakeNatural(const QString& word, const QString& previous, const QString& next,
+                                  bool first, QString& prefix, QString& meaning)
 {
     const RootTable& roots = RootTable::Builtin();
     if (meaning.isEmpty()) {
@@ -299,8 +299,12 @@ void TlrEngine::Impl::MakeNatural(const QString& word, const QString& previous, 
     // so is one its rule moved there (item yang dipilih).
     const std::vector<qsizetype>* rules = ReadRules().RulesOf(AsciiUpper(word));
     const bool movedParticiple = rules && !rules->empty() && lower.endsWith(QLatin1String("ed"));
-    if (afterNoun && (nouns.Class(lower) == 'P' || movedParticiple) &&
-        meaning.startsWith(QLatin1String("di")) && !meaning.contains(QLatin1Char(' '))) {
+    // So is any participle that opens a phrase of its own: volume yang
+    // berhubungan dengan folder.
+    const bool participle = nouns.Class(lower) == 'P' || movedParticiple;
+    if (afterNoun && !meaning.contains(QLatin1Char(' ')) &&
+        ((participle && meaning.startsWith(QLatin1String("di"))) ||
+         ((participle || lower.endsWith(QLatin1String("ed"))) && IsPrepositionWord(next)))) {
         meaning = QStringLiteral("yang ") + meaning;
         return;
     }
@@ -387,7 +391,11 @@ QString TlrEngine::Impl::TranslateSentence(const QString& s)
         const qsizetype first = i;
         m_FoundRow = 0;
         m_FoundColumn = 0;
-        QString meaning = LookupPhrase(i, words, 2);
+        // "You have" is no phrase before a participle: Anda telah memasukkan.
+        const bool perfectNext =
+            m_Natural && (PerfectPart(words, i, NounTable::Builtin()) != 0 ||
+                          PerfectPart(words, i + 1, NounTable::Builtin()) != 0);
+        QString meaning = perfectNext ? QString() : LookupPhrase(i, words, 2);
         if (meaning.isEmpty() && m_Natural && NaturalPossessive(i, words, out)) {
             if (m_KeepOrigins) {
                 Piece piece{out.endsWith(QLatin1String("itu ")) ? QStringLiteral("itu")
@@ -403,8 +411,21 @@ QString TlrEngine::Impl::TranslateSentence(const QString& s)
         if (meaning.isEmpty()) {
             QString w = TrimBlanks(words.at(i));
             // "is" links a noun only (adalah) and is left out before anything else.
+            const char perfect = m_Natural ? PerfectPart(words, i, NounTable::Builtin()) : 0;
             if (m_Natural && !TrimBlanks(out).isEmpty() && i + 1 < end &&
                 BeMeaning(w, TrimBlanks(words.at(i + 1)), NounTable::Builtin(), meaning)) {
+                ++m_WordsSeen;
+            } else if (perfect == 'H' || perfect == 'J') {
+                // "have inserted" telah memasukkan; "have just inserted" baru
+                // saja memasukkan, "have already" sudah.
+                const QString next = AsciiLower(TrimBlanks(words.at(i + 1)));
+                if (perfect == 'J')
+                    meaning = AsciiLower(w) == QLatin1String("just") ? QStringLiteral("baru saja")
+                                                                     : QStringLiteral("sudah");
+                else if (next != QLatin1String("just") && next != QLatin1String("already"))
+                    meaning = QStringLiteral("telah");
+                if (IsAsciiCapital(w.front()))
+                    meaning = AsciiCapitalizeFirst(meaning);
                 ++m_WordsSeen;
             } else if (!w.isEmpty() && !IsSkippedWord(w)) {
                 ShowStatus(QLatin1String("Searching..."), w);
@@ -420,7 +441,10 @@ QString TlrEngine::Impl::TranslateSentence(const QString& s)
                 meaning = TranslateWord(w, prefix, lookup);
                 if (m_Natural) {
                     MakeNatural(w, i > 0 ? TrimBlanks(words.at(i - 1)) : QString(),
+                                i + 1 < end ? TrimBlanks(words.at(i + 1)) : QString(),
                                 TrimBlanks(out).isEmpty(), prefix, meaning);
+                    if (perfect == 'P' && !meaning.contains(QLatin1Char(' ')))
+                        meaning = ActiveVerb(meaning, RootTable::Builtin());
                     // "No file selected": there is none, Tidak ada berkas.
                     if (AsciiLower(w) == QLatin1String("no") && i + 1 < end &&
                         NounTable::Builtin().Class(AsciiLower(TrimBlanks(words.at(i + 1)))) != 0 &&

@@ -311,7 +311,10 @@ TEST_F(TranslateTest, NaturalModeIsOffByDefaultAndChangesOnlyItsOwnOutput)
                           " ('could not','tidak dapat'), ('open','buka'), ('to','untuk'),"
                           " ('move','memindahkan'), ('selected','dipilih'), ('remove','menghapus'),"
                           " ('it','itu'), ('river','sungai'), ('friend','teman'),"
-                          " ('available','tersedia'), ('are','adalah');"
+                          " ('available','tersedia'), ('are','adalah'), ('you','Anda'),"
+                          " ('have','memiliki'), ('you have','Anda punya'), ('just','hanya'),"
+                          " ('inserted','dimasukkan'), ('associated','berhubungan'),"
+                          " ('with','dengan');"
                           "INSERT INTO [Indo-Rule1](English, TypeBA) VALUES ('selected','A');"));
     const struct
     {
@@ -353,6 +356,19 @@ TEST_F(TranslateTest, NaturalModeIsOffByDefaultAndChangesOnlyItsOwnOutput)
          QStringLiteral("sungai itu berlari. "), QStringLiteral("Sungai itu berlari. ")},
         {"a form of be links a noun", QStringLiteral("The river was a friend."),
          QStringLiteral("sungai   teman. "), QStringLiteral("Sungai adalah teman. ")},
+        {"have before a participle is telah, the participle active",
+         QStringLiteral("You have inserted the file."),
+         QStringLiteral("Anda punya dimasukkan  berkas. "),
+         QStringLiteral("Anda telah memasukkan berkas. ")},
+        {"have just is baru saja", QStringLiteral("You have just inserted the file."),
+         QStringLiteral("Anda punya hanya dimasukkan  berkas. "),
+         QStringLiteral("Anda baru saja memasukkan berkas. ")},
+        {"have before a noun stays", QStringLiteral("You have the file."),
+         QStringLiteral("Anda punya  berkas. "), QStringLiteral("Anda punya berkas. ")},
+        {"a participle opening its own phrase takes yang",
+         QStringLiteral("Remove the file associated with the river."),
+         QStringLiteral("Menghapus  berkas berhubungan dengan  sungai. "),
+         QStringLiteral("Hapus berkas yang berhubungan dengan sungai. ")},
         {"and is left out before anything else", QStringLiteral("The files are available."),
          QStringLiteral("berkas adalah tersedia. "), QStringLiteral("Berkas tersedia. ")},
     };
