@@ -385,6 +385,7 @@ QString TlrEngine::Impl::TranslateSentence(const QString& s)
         return LookupWord(word);
     };
     const qsizetype end = words.size() - 1;
+    bool forbids = false;
     for (qsizetype i = 0; i < end; ++i) {
         m_KamusData.LearnOff(true);
         QString prefix;
@@ -445,6 +446,8 @@ QString TlrEngine::Impl::TranslateSentence(const QString& s)
                                 TrimBlanks(out).isEmpty(), prefix, meaning);
                     if (perfect == 'P' && !meaning.contains(QLatin1Char(' ')))
                         meaning = ActiveVerb(meaning, RootTable::Builtin());
+                    if (forbids)
+                        meaning = CommandForm(meaning, RootTable::Builtin());
                     // "No file selected": there is none, Tidak ada berkas.
                     if (AsciiLower(w) == QLatin1String("no") && i + 1 < end &&
                         NounTable::Builtin().Class(AsciiLower(TrimBlanks(words.at(i + 1)))) != 0 &&
@@ -472,6 +475,14 @@ QString TlrEngine::Impl::TranslateSentence(const QString& s)
                 meaning = lead + meaning + trail;
                 ProcessEvents();
             }
+        }
+        // A sentence that starts "Do not" or "Don't" forbids: Jangan, and
+        // its verb is a command (Jangan tampilkan).
+        forbids = false;
+        if (m_Natural && first == 0 && AsciiLower(meaning) == QLatin1String("tidak") &&
+            (i > first || AsciiLower(TrimBlanks(words.at(i))) == QLatin1String("don't"))) {
+            meaning = QStringLiteral("Jangan");
+            forbids = true;
         }
         if (m_KeepOrigins && !(prefix.isEmpty() && meaning.isEmpty())) {
             Piece piece{prefix.isEmpty() ? meaning : prefix + meaning, 0, 0, m_FoundRow,

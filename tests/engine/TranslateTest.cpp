@@ -314,7 +314,7 @@ TEST_F(TranslateTest, NaturalModeIsOffByDefaultAndChangesOnlyItsOwnOutput)
                           " ('available','tersedia'), ('are','adalah'), ('you','Anda'),"
                           " ('have','memiliki'), ('you have','Anda punya'), ('just','hanya'),"
                           " ('inserted','dimasukkan'), ('associated','berhubungan'),"
-                          " ('with','dengan');"
+                          " ('with','dengan'), ('do not','tidak');"
                           "INSERT INTO [Indo-Rule1](English, TypeBA) VALUES ('selected','A');"));
     const struct
     {
@@ -369,6 +369,11 @@ TEST_F(TranslateTest, NaturalModeIsOffByDefaultAndChangesOnlyItsOwnOutput)
          QStringLiteral("Remove the file associated with the river."),
          QStringLiteral("Menghapus  berkas berhubungan dengan  sungai. "),
          QStringLiteral("Hapus berkas yang berhubungan dengan sungai. ")},
+        {"do not at the start forbids, with a command", QStringLiteral("Do not open the file."),
+         QStringLiteral("Tidak buka  berkas. "), QStringLiteral("Jangan buka berkas. ")},
+        {"but only at the start", QStringLiteral("You do not open the file."),
+         QStringLiteral("Anda tidak buka  berkas. "),
+         QStringLiteral("Anda tidak membuka berkas. ")},
         {"and is left out before anything else", QStringLiteral("The files are available."),
          QStringLiteral("berkas adalah tersedia. "), QStringLiteral("Berkas tersedia. ")},
     };
