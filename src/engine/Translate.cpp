@@ -36,6 +36,14 @@ bool IsSkippedWord(const QString& word)
     return kSkipped.contains(AsciiUpper(word));
 }
 
+// A word without the mark that ends its sentence.
+QString WithoutMark(QString word)
+{
+    if (!word.isEmpty() && kSentenceMarks.contains(word.back()))
+        word.chop(1);
+    return word;
+}
+
 bool IsListedFlag(qint16 flag)
 {
     // Blank or found, control character, sign, digit, or a form of "to be".
@@ -327,8 +335,11 @@ void TlrEngine::Impl::MakeNatural(const QString& word, const QString& previous, 
     const bool afterNot = AsciiLower(previous) == QLatin1String("not") &&
                           nouns.Class(lower) != 'A' && nouns.Class(lower) != 'P' &&
                           !lower.endsWith(QLatin1String("ed"));
-    if (!first && (AsksActiveVerb(previous) || afterNot) && !lower.endsWith(QLatin1String("ing")) &&
-        !meaning.contains(QLatin1Char(' ')))
+    // A word that is only a noun after "to" is where it leads: ke berkas.
+    const bool placeAfterTo =
+        AsciiLower(previous) == QLatin1String("to") && nouns.Class(lower) == 'N';
+    if (!first && (AsksActiveVerb(previous) || afterNot) && !placeAfterTo &&
+        !lower.endsWith(QLatin1String("ing")) && !meaning.contains(QLatin1Char(' ')))
         meaning = ActiveVerb(meaning, roots);
 }
 
@@ -453,11 +464,18 @@ QString TlrEngine::Impl::TranslateSentence(const QString& s)
                         NounTable::Builtin().Class(AsciiLower(TrimBlanks(words.at(i + 1)))) != 0 &&
                         AsciiLower(meaning) == QLatin1String("tidak"))
                         meaning += QStringLiteral(" ada");
-                    // "to" before its object leads somewhere: ke berkas.
+                    // "to" before its object leads somewhere: ke berkas; so
+                    // does one before a word that is only a noun (ke folder).
                     if (AsciiLower(w) == QLatin1String("to") && i + 1 < end &&
-                        OpensNounGroup(AsciiLower(TrimBlanks(words.at(i + 1)))) &&
+                        (OpensNounGroup(AsciiLower(TrimBlanks(words.at(i + 1)))) ||
+                         NounTable::Builtin().Class(
+                             AsciiLower(WithoutMark(TrimBlanks(words.at(i + 1))))) == 'N') &&
                         AsciiLower(meaning) == QLatin1String("untuk"))
                         meaning = QStringLiteral("ke");
+                    // A sentence that starts "By" names an order: Berdasarkan
+                    // Tanggal.
+                    if (first == 0 && AsciiLower(w) == QLatin1String("by") && i + 1 < end)
+                        meaning = QStringLiteral("Berdasarkan");
                 }
                 ++m_WordsSeen;
                 if (meaning.isEmpty()) {

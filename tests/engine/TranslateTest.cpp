@@ -314,7 +314,7 @@ TEST_F(TranslateTest, NaturalModeIsOffByDefaultAndChangesOnlyItsOwnOutput)
                           " ('available','tersedia'), ('are','adalah'), ('you','Anda'),"
                           " ('have','memiliki'), ('you have','Anda punya'), ('just','hanya'),"
                           " ('inserted','dimasukkan'), ('associated','berhubungan'),"
-                          " ('with','dengan'), ('do not','tidak');"
+                          " ('with','dengan'), ('do not','tidak'), ('by','oleh');"
                           "INSERT INTO [Indo-Rule1](English, TypeBA) VALUES ('selected','A');"));
     const struct
     {
@@ -374,6 +374,12 @@ TEST_F(TranslateTest, NaturalModeIsOffByDefaultAndChangesOnlyItsOwnOutput)
         {"but only at the start", QStringLiteral("You do not open the file."),
          QStringLiteral("Anda tidak buka  berkas. "),
          QStringLiteral("Anda tidak membuka berkas. ")},
+        {"to before a word that is only a noun leads there",
+         QStringLiteral("Move the river to file."),
+         QStringLiteral("Memindahkan  sungai untuk berkas. "),
+         QStringLiteral("Pindahkan sungai ke berkas. ")},
+        {"by at the start names an order", QStringLiteral("By file size."),
+         QStringLiteral("Oleh berkas ukuran. "), QStringLiteral("Berdasarkan ukuran berkas. ")},
         {"and is left out before anything else", QStringLiteral("The files are available."),
          QStringLiteral("berkas adalah tersedia. "), QStringLiteral("Berkas tersedia. ")},
     };
