@@ -36,6 +36,14 @@ bool IsSkippedWord(const QString& word)
     return kSkipped.contains(AsciiUpper(word));
 }
 
+bool IsSubjectPronoun(const QString& word)
+{
+    static const QStringList kWords = {QStringLiteral("i"),  QStringLiteral("you"),
+                                       QStringLiteral("we"), QStringLiteral("they"),
+                                       QStringLiteral("he"), QStringLiteral("she")};
+    return kWords.contains(AsciiLower(word));
+}
+
 // A word without the mark that ends its sentence.
 QString WithoutMark(QString word)
 {
@@ -407,7 +415,12 @@ QString TlrEngine::Impl::TranslateSentence(const QString& s)
         const bool perfectNext =
             m_Natural && (PerfectPart(words, i, NounTable::Builtin()) != 0 ||
                           PerfectPart(words, i + 1, NounTable::Builtin()) != 0);
-        QString meaning = perfectNext ? QString() : LookupPhrase(i, words, 2);
+        // "that" after a noun opens what is said of it (berkas yang Anda
+        // jatuhkan): no phrase "that you" bahwa Anda.
+        const bool relative =
+            m_Natural && i > 0 && AsciiLower(TrimBlanks(words.at(i))) == QLatin1String("that") &&
+            NounTable::Builtin().Class(AsciiLower(TrimBlanks(words.at(i - 1)))) == 'N';
+        QString meaning = perfectNext || relative ? QString() : LookupPhrase(i, words, 2);
         if (meaning.isEmpty() && m_Natural && NaturalPossessive(i, words, out)) {
             if (m_KeepOrigins) {
                 Piece piece{out.endsWith(QLatin1String("itu ")) ? QStringLiteral("itu")
@@ -457,7 +470,14 @@ QString TlrEngine::Impl::TranslateSentence(const QString& s)
                                 TrimBlanks(out).isEmpty(), prefix, meaning);
                     if (perfect == 'P' && !meaning.contains(QLatin1Char(' ')))
                         meaning = ActiveVerb(meaning, RootTable::Builtin());
-                    if (forbids)
+                    // "the file that you open" berkas yang Anda buka: the
+                    // verb after its subject is bare.
+                    const bool relativeVerb =
+                        i >= 3 &&
+                        AsciiLower(TrimBlanks(words.at(i - 2))) == QLatin1String("that") &&
+                        IsSubjectPronoun(TrimBlanks(words.at(i - 1))) &&
+                        NounTable::Builtin().Class(AsciiLower(TrimBlanks(words.at(i - 3)))) == 'N';
+                    if (forbids || relativeVerb)
                         meaning = CommandForm(meaning, RootTable::Builtin());
                     // "No file selected": there is none, Tidak ada berkas.
                     if (AsciiLower(w) == QLatin1String("no") && i + 1 < end &&

@@ -314,7 +314,8 @@ TEST_F(TranslateTest, NaturalModeIsOffByDefaultAndChangesOnlyItsOwnOutput)
                           " ('available','tersedia'), ('are','adalah'), ('you','Anda'),"
                           " ('have','memiliki'), ('you have','Anda punya'), ('just','hanya'),"
                           " ('inserted','dimasukkan'), ('associated','berhubungan'),"
-                          " ('with','dengan'), ('do not','tidak'), ('by','oleh');"
+                          " ('with','dengan'), ('do not','tidak'), ('by','oleh'),"
+                          " ('that','yang'), ('that you','bahwa Anda');"
                           "INSERT INTO [Indo-Rule1](English, TypeBA) VALUES ('selected','A');"));
     const struct
     {
@@ -380,6 +381,11 @@ TEST_F(TranslateTest, NaturalModeIsOffByDefaultAndChangesOnlyItsOwnOutput)
          QStringLiteral("Pindahkan sungai ke berkas. ")},
         {"by at the start names an order", QStringLiteral("By file size."),
          QStringLiteral("Oleh berkas ukuran. "), QStringLiteral("Berdasarkan ukuran berkas. ")},
+        {"that after a noun is yang, its verb bare", QStringLiteral("The file that you open."),
+         QStringLiteral("berkas bahwa Anda buka. "), QStringLiteral("Berkas yang Anda buka. ")},
+        {"that after a verb stays a phrase", QStringLiteral("Could not open that you ran."),
+         QStringLiteral("Tidak dapat buka bahwa Anda berlari. "),
+         QStringLiteral("Tidak dapat membuka bahwa Anda berlari. ")},
         {"and is left out before anything else", QStringLiteral("The files are available."),
          QStringLiteral("berkas adalah tersedia. "), QStringLiteral("Berkas tersedia. ")},
     };
