@@ -699,7 +699,12 @@ bool BeMeaning(const QString& word, const QString& nextWord, const NounTable& no
     if (!kForms.contains(AsciiLower(word)))
         return false;
     const QString next = AsciiLower(Bare(nextWord));
-    const bool noun = StartsObject(next) || IsAcronym(Bare(nextWord)) || nouns.Class(next) == 'N';
+    // A demonstrative after it is the subject its rule moved there ("If
+    // this is set" If is this set).
+    static const QStringList kDemonstratives = {QStringLiteral("this"), QStringLiteral("that"),
+                                                QStringLiteral("these"), QStringLiteral("those")};
+    const bool noun = (StartsObject(next) && !kDemonstratives.contains(next)) ||
+                      IsAcronym(Bare(nextWord)) || nouns.Class(next) == 'N';
     meaning = noun ? QStringLiteral("adalah") : QString();
     return true;
 }
