@@ -639,6 +639,31 @@ void OrderPossessives(QStringList& words, std::vector<qint32>* order)
     }
 }
 
+void KeepSubjectDemonstratives(QStringList& words, std::vector<qint32>* order)
+{
+    static const QStringList kDemonstratives = {QStringLiteral("this"), QStringLiteral("these"),
+                                                QStringLiteral("that"), QStringLiteral("those")};
+    static const QStringList kAuxiliaries = {
+        QStringLiteral("will"),  QStringLiteral("would"), QStringLiteral("can"),
+        QStringLiteral("could"), QStringLiteral("shall"), QStringLiteral("should"),
+        QStringLiteral("may"),   QStringLiteral("might"), QStringLiteral("must"),
+        QStringLiteral("is"),    QStringLiteral("are"),   QStringLiteral("was"),
+        QStringLiteral("were"),  QStringLiteral("has"),   QStringLiteral("have"),
+        QStringLiteral("does"),  QStringLiteral("do"),    QStringLiteral("did")};
+    for (qsizetype k = 1; k < words.size(); ++k) {
+        if (!kDemonstratives.contains(AsciiLower(words.at(k))) ||
+            !kAuxiliaries.contains(AsciiLower(words.at(k - 1))))
+            continue;
+        // Only a word the rules moved: it stood just before the auxiliary.
+        if (order &&
+            (size_t(k) >= order->size() || (*order)[size_t(k)] + 1 != (*order)[size_t(k - 1)]))
+            continue;
+        std::swap(words[k - 1], words[k]);
+        if (order)
+            std::swap((*order)[size_t(k - 1)], (*order)[size_t(k)]);
+    }
+}
+
 void RestoreCapital(QStringList& words, const QString& firstWord)
 {
     if (words.isEmpty() || firstWord.isEmpty() || !IsAsciiCapital(firstWord.front()) ||
@@ -705,7 +730,14 @@ bool BeMeaning(const QString& word, const QString& nextWord, const NounTable& no
                                                 QStringLiteral("these"), QStringLiteral("those")};
     const bool noun = (StartsObject(next) && !kDemonstratives.contains(next)) ||
                       IsAcronym(Bare(nextWord)) || nouns.Class(next) == 'N';
-    meaning = noun ? QStringLiteral("adalah") : QString();
+    // Before a place it says where: "are on a disk" ada pada diska.
+    static const QStringList kPlaces = {QStringLiteral("on"), QStringLiteral("in"),
+                                        QStringLiteral("at"), QStringLiteral("inside"),
+                                        QStringLiteral("under")};
+    if (kPlaces.contains(next) && Bare(nextWord) == nextWord)
+        meaning = QStringLiteral("ada");
+    else
+        meaning = noun ? QStringLiteral("adalah") : QString();
     return true;
 }
 

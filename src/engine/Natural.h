@@ -114,6 +114,12 @@ void OrderNounGroups(QStringList& words, const NounTable& nouns, const RuleOf& r
 // when given, holds one entry per word and is moved with the words.
 void OrderPossessives(QStringList& words, std::vector<qint32>* order = nullptr);
 
+// Puts back a demonstrative that a rule moved behind an auxiliary: there it
+// was the subject, not a noun's modifier ("This will reset" stays, not
+// "will This reset"). order, when given, holds one entry per word, as the
+// rules left it, and is moved with the words.
+void KeepSubjectDemonstratives(QStringList& words, std::vector<qint32>* order = nullptr);
+
 // Gives the capital of a sentence's first word back to the word that stands
 // first after the words moved: "This tag" moved to "tag This" becomes
 // "Tag this". firstWord is the sentence's first word before any move.

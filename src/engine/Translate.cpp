@@ -36,6 +36,12 @@ bool IsSkippedWord(const QString& word)
     return kSkipped.contains(AsciiUpper(word));
 }
 
+// A verb with "ulang" after it ("atur ulang"): a verb all the same.
+bool IsVerbAgain(const QString& meaning)
+{
+    return meaning.count(QLatin1Char(' ')) == 1 && meaning.endsWith(QLatin1String(" ulang"));
+}
+
 bool IsSubjectPronoun(const QString& word)
 {
     static const QStringList kWords = {QStringLiteral("i"),  QStringLiteral("you"),
@@ -304,6 +310,18 @@ void TlrEngine::Impl::MakeNatural(const QString& word, const QString& previous, 
     // So is one after "please": Silakan periksa.
     if (!first && prefix.isEmpty() && AsciiLower(previous) == QLatin1String("please"))
         meaning = CommandForm(meaning, roots);
+    // A participle spelt as its verb after a form of "be" is passive: "is
+    // set" diatur.
+    static const QStringList kBe = {QStringLiteral("is"),   QStringLiteral("are"),
+                                    QStringLiteral("was"),  QStringLiteral("were"),
+                                    QStringLiteral("be"),   QStringLiteral("been"),
+                                    QStringLiteral("being")};
+    static const QStringList kBareParticiples = {QStringLiteral("set"),   QStringLiteral("reset"),
+                                                 QStringLiteral("put"),   QStringLiteral("cut"),
+                                                 QStringLiteral("read"),  QStringLiteral("run"),
+                                                 QStringLiteral("split"), QStringLiteral("shut")};
+    if (prefix.isEmpty() && kBe.contains(AsciiLower(previous)) && kBareParticiples.contains(lower))
+        prefix = QStringLiteral("di");
     meaning = JoinPrefix(prefix, meaning, roots);
     prefix.clear();
     // A noun that is as often a verb, after the noun it modifies, is named
@@ -347,7 +365,8 @@ void TlrEngine::Impl::MakeNatural(const QString& word, const QString& previous, 
     const bool placeAfterTo =
         AsciiLower(previous) == QLatin1String("to") && nouns.Class(lower) == 'N';
     if (!first && (AsksActiveVerb(previous) || afterNot) && !placeAfterTo &&
-        !lower.endsWith(QLatin1String("ing")) && !meaning.contains(QLatin1Char(' ')))
+        !lower.endsWith(QLatin1String("ing")) &&
+        (!meaning.contains(QLatin1Char(' ')) || IsVerbAgain(meaning)))
         meaning = ActiveVerb(meaning, roots);
 }
 
@@ -396,8 +415,10 @@ QString TlrEngine::Impl::TranslateSentence(const QString& s)
     // blank of the reordered sentence.
     QStringList words = OrderWords(std::move(tokens), ReadRules(), &order);
     words.append(QString());
-    if (m_Natural)
+    if (m_Natural) {
+        KeepSubjectDemonstratives(words, &order);
         RestoreCapital(words, s.section(QLatin1Char(' '), 0, 0));
+    }
     QString out;
     ProcessEvents();
     const WordLookup lookup = [this](const QString& word) {

@@ -315,7 +315,8 @@ TEST_F(TranslateTest, NaturalModeIsOffByDefaultAndChangesOnlyItsOwnOutput)
                           " ('have','memiliki'), ('you have','Anda punya'), ('just','hanya'),"
                           " ('inserted','dimasukkan'), ('associated','berhubungan'),"
                           " ('with','dengan'), ('do not','tidak'), ('by','oleh'),"
-                          " ('that','yang'), ('that you','bahwa Anda');"
+                          " ('that','yang'), ('that you','bahwa Anda'),"
+                          " ('will','akan'), ('set','atur'), ('reset','atur ulang'), ('on','pada');"
                           "INSERT INTO [Indo-Rule1](English, TypeBA) VALUES ('selected','A');"));
     const struct
     {
@@ -386,6 +387,15 @@ TEST_F(TranslateTest, NaturalModeIsOffByDefaultAndChangesOnlyItsOwnOutput)
         {"that after a verb stays a phrase", QStringLiteral("Could not open that you ran."),
          QStringLiteral("Tidak dapat buka bahwa Anda berlari. "),
          QStringLiteral("Tidak dapat membuka bahwa Anda berlari. ")},
+        {"a demonstrative before an auxiliary is its subject",
+         QStringLiteral("This will reset the file."),
+         QStringLiteral("akan Ini atur ulang  berkas. "),
+         QStringLiteral("Ini akan mengatur ulang berkas. ")},
+        {"a bare participle after be is passive", QStringLiteral("The file is set."),
+         QStringLiteral("berkas  atur. "), QStringLiteral("Berkas diatur. ")},
+        {"be before a place says where", QStringLiteral("The files are on the river."),
+         QStringLiteral("berkas adalah pada  sungai. "),
+         QStringLiteral("Berkas ada pada sungai. ")},
         {"and is left out before anything else", QStringLiteral("The files are available."),
          QStringLiteral("berkas adalah tersedia. "), QStringLiteral("Berkas tersedia. ")},
     };
