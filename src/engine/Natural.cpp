@@ -728,8 +728,7 @@ bool BeMeaning(const QString& word, const QString& nextWord, const NounTable& no
     // this is set" If is this set).
     static const QStringList kDemonstratives = {QStringLiteral("this"), QStringLiteral("that"),
                                                 QStringLiteral("these"), QStringLiteral("those")};
-    const bool noun = (StartsObject(next) && !kDemonstratives.contains(next)) ||
-                      IsAcronym(Bare(nextWord)) || nouns.Class(next) == 'N';
+    const bool noun = !kDemonstratives.contains(next) && NamesThing(nextWord, nouns);
     // Before a place it says where: "are on a disk" ada pada diska.
     static const QStringList kPlaces = {QStringLiteral("on"), QStringLiteral("in"),
                                         QStringLiteral("at"), QStringLiteral("inside"),
@@ -739,6 +738,12 @@ bool BeMeaning(const QString& word, const QString& nextWord, const NounTable& no
     else
         meaning = noun ? QStringLiteral("adalah") : QString();
     return true;
+}
+
+bool NamesThing(const QString& nextWord, const NounTable& nouns)
+{
+    const QString next = AsciiLower(Bare(nextWord));
+    return StartsObject(next) || IsAcronym(Bare(nextWord)) || nouns.Class(next) == 'N';
 }
 
 bool IsObjectPronoun(const QStringList& words, qsizetype i)

@@ -150,6 +150,11 @@ bool OpensNounGroup(const QString& lowerWord);
 bool BeMeaning(const QString& word, const QString& nextWord, const NounTable& nouns,
                QString& meaning);
 
+// True when nextWord, as the sentence holds it, names a thing: a noun, a
+// name in capitals or a word that opens a noun's group ("is not a folder"
+// bukan folder).
+bool NamesThing(const QString& nextWord, const NounTable& nouns);
+
 // True when "it" or "them" at position i of words is the object of the word
 // before it and joins that word's meaning as "-nya" ("remove it"
 // menghapusnya): it ends the sentence or a preposition or conjunction

@@ -42,6 +42,13 @@ bool IsVerbAgain(const QString& meaning)
     return meaning.count(QLatin1Char(' ')) == 1 && meaning.endsWith(QLatin1String(" ulang"));
 }
 
+bool IsBeForm(const QString& word)
+{
+    static const QStringList kWords = {QStringLiteral("is"), QStringLiteral("are"),
+                                       QStringLiteral("was"), QStringLiteral("were")};
+    return kWords.contains(AsciiLower(word));
+}
+
 bool IsSubjectPronoun(const QString& word)
 {
     static const QStringList kWords = {QStringLiteral("i"),  QStringLiteral("you"),
@@ -452,6 +459,12 @@ QString TlrEngine::Impl::TranslateSentence(const QString& s)
             }
             continue;
         }
+        // "is not" before a thing denies what it is: bukan folder.
+        if (m_Natural && i == first + 1 && i + 1 < end &&
+            AsciiLower(TrimBlanks(words.at(i))) == QLatin1String("not") &&
+            AsciiLower(meaning) == QLatin1String("tidak") &&
+            NamesThing(TrimBlanks(words.at(i + 1)), NounTable::Builtin()))
+            meaning = QStringLiteral("bukan");
         if (!meaning.isEmpty())
             m_WordsSeen += qint32(i - first + 1);
         if (meaning.isEmpty()) {
@@ -500,6 +513,12 @@ QString TlrEngine::Impl::TranslateSentence(const QString& s)
                         NounTable::Builtin().Class(AsciiLower(TrimBlanks(words.at(i - 3)))) == 'N';
                     if (forbids || relativeVerb)
                         meaning = CommandForm(meaning, RootTable::Builtin());
+                    // "You are not the owner": bukan pemilik.
+                    if (AsciiLower(w) == QLatin1String("not") && i > 0 && i + 1 < end &&
+                        IsBeForm(TrimBlanks(words.at(i - 1))) &&
+                        AsciiLower(meaning) == QLatin1String("tidak") &&
+                        NamesThing(TrimBlanks(words.at(i + 1)), NounTable::Builtin()))
+                        meaning = QStringLiteral("bukan");
                     // "No file selected": there is none, Tidak ada berkas.
                     if (AsciiLower(w) == QLatin1String("no") && i + 1 < end &&
                         NounTable::Builtin().Class(AsciiLower(TrimBlanks(words.at(i + 1)))) != 0 &&

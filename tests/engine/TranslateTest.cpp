@@ -316,7 +316,8 @@ TEST_F(TranslateTest, NaturalModeIsOffByDefaultAndChangesOnlyItsOwnOutput)
                           " ('inserted','dimasukkan'), ('associated','berhubungan'),"
                           " ('with','dengan'), ('do not','tidak'), ('by','oleh'),"
                           " ('that','yang'), ('that you','bahwa Anda'),"
-                          " ('will','akan'), ('set','atur'), ('reset','atur ulang'), ('on','pada');"
+                          " ('will','akan'), ('set','atur'), ('reset','atur ulang'), ('on','pada'),"
+                          " ('not','tidak'), ('is not','tidak');"
                           "INSERT INTO [Indo-Rule1](English, TypeBA) VALUES ('selected','A');"));
     const struct
     {
@@ -396,6 +397,12 @@ TEST_F(TranslateTest, NaturalModeIsOffByDefaultAndChangesOnlyItsOwnOutput)
         {"be before a place says where", QStringLiteral("The files are on the river."),
          QStringLiteral("berkas adalah pada  sungai. "),
          QStringLiteral("Berkas ada pada sungai. ")},
+        {"is not before a thing is bukan", QStringLiteral("The river is not a file."),
+         QStringLiteral("sungai tidak  berkas. "), QStringLiteral("Sungai bukan berkas. ")},
+        {"so is not after are", QStringLiteral("You are not the file."),
+         QStringLiteral("Anda adalah tidak  berkas. "), QStringLiteral("Anda bukan berkas. ")},
+        {"but is not before anything else is tidak", QStringLiteral("The file is not available."),
+         QStringLiteral("berkas tidak tersedia. "), QStringLiteral("Berkas tidak tersedia. ")},
         {"and is left out before anything else", QStringLiteral("The files are available."),
          QStringLiteral("berkas adalah tersedia. "), QStringLiteral("Berkas tersedia. ")},
     };
