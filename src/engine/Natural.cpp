@@ -514,6 +514,11 @@ void OrderNounGroups(QStringList& words, const NounTable& nouns, const RuleOf& r
                 kind = 'P';
             if (kind == 0)
                 break;
+            // An -ing noun that opens a group without an article in front is
+            // the verb of its object: "while writing block bitmap".
+            if (kind == 'N' && k == i && !IsDeterminer(before) &&
+                AsciiLower(bare).endsWith(QLatin1String("ing")))
+                kind = 'V';
             // A noun that is as often a verb, followed by an article, is the
             // verb of its sentence: "the document fill the window".
             const bool verb =
