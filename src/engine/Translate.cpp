@@ -513,6 +513,11 @@ QString TlrEngine::Impl::TranslateSentence(const QString& s)
                         NounTable::Builtin().Class(AsciiLower(TrimBlanks(words.at(i - 3)))) == 'N';
                     if (forbids || relativeVerb)
                         meaning = CommandForm(meaning, RootTable::Builtin());
+                    // "Local files only": only at the end is saja.
+                    if (AsciiLower(w) == QLatin1String("only") && i > 0 && i + 1 == end &&
+                        TakesNya(TrimBlanks(words.at(i - 1))) &&
+                        AsciiLower(meaning) == QLatin1String("hanya"))
+                        meaning = QStringLiteral("saja");
                     // "You are not the owner": bukan pemilik.
                     if (AsciiLower(w) == QLatin1String("not") && i > 0 && i + 1 < end &&
                         IsBeForm(TrimBlanks(words.at(i - 1))) &&

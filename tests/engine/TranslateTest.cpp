@@ -317,7 +317,8 @@ TEST_F(TranslateTest, NaturalModeIsOffByDefaultAndChangesOnlyItsOwnOutput)
                           " ('with','dengan'), ('do not','tidak'), ('by','oleh'),"
                           " ('that','yang'), ('that you','bahwa Anda'),"
                           " ('will','akan'), ('set','atur'), ('reset','atur ulang'), ('on','pada'),"
-                          " ('not','tidak'), ('is not','tidak');"
+                          " ('not','tidak'), ('is not','tidak'),"
+                          " ('only','hanya');"
                           "INSERT INTO [Indo-Rule1](English, TypeBA) VALUES ('selected','A');"));
     const struct
     {
@@ -403,6 +404,8 @@ TEST_F(TranslateTest, NaturalModeIsOffByDefaultAndChangesOnlyItsOwnOutput)
          QStringLiteral("Anda adalah tidak  berkas. "), QStringLiteral("Anda bukan berkas. ")},
         {"but is not before anything else is tidak", QStringLiteral("The file is not available."),
          QStringLiteral("berkas tidak tersedia. "), QStringLiteral("Berkas tidak tersedia. ")},
+        {"only at the end is saja", QStringLiteral("Remove the file only."),
+         QStringLiteral("Menghapus  berkas hanya. "), QStringLiteral("Hapus berkas saja. ")},
         {"and is left out before anything else", QStringLiteral("The files are available."),
          QStringLiteral("berkas adalah tersedia. "), QStringLiteral("Berkas tersedia. ")},
     };
