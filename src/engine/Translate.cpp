@@ -469,8 +469,8 @@ QString TlrEngine::Impl::TranslateSentence(const QString& s)
             m_WordsSeen += qint32(i - first + 1);
         if (meaning.isEmpty()) {
             QString w = TrimBlanks(words.at(i));
-            // "is" links a noun only (adalah) and is left out before anything else.
             const char perfect = m_Natural ? PerfectPart(words, i, NounTable::Builtin()) : 0;
+            // "is" links a noun only (adalah) and is left out before anything else.
             if (m_Natural && !TrimBlanks(out).isEmpty() && i + 1 < end &&
                 BeMeaning(w, TrimBlanks(words.at(i + 1)), NounTable::Builtin(), meaning)) {
                 ++m_WordsSeen;
