@@ -767,11 +767,13 @@ bool IsObjectPronoun(const QStringList& words, qsizetype i)
     const QString next =
         i + 1 < words.size() ? AsciiLower(Bare(words.at(i + 1).trimmed())) : QString();
     static const QStringList kFollowers = {
-        QStringLiteral("to"),    QStringLiteral("from"), QStringLiteral("in"),
-        QStringLiteral("into"),  QStringLiteral("on"),   QStringLiteral("with"),
-        QStringLiteral("and"),   QStringLiteral("or"),   QStringLiteral("as"),
-        QStringLiteral("for"),   QStringLiteral("if"),   QStringLiteral("when"),
-        QStringLiteral("again"), QStringLiteral("now"),  QStringLiteral("first")};
+        QStringLiteral("to"),    QStringLiteral("from"),    QStringLiteral("in"),
+        QStringLiteral("into"),  QStringLiteral("on"),      QStringLiteral("with"),
+        QStringLiteral("and"),   QStringLiteral("or"),      QStringLiteral("as"),
+        QStringLiteral("for"),   QStringLiteral("if"),      QStringLiteral("when"),
+        QStringLiteral("while"), QStringLiteral("before"),  QStringLiteral("after"),
+        QStringLiteral("until"), QStringLiteral("because"), QStringLiteral("but"),
+        QStringLiteral("again"), QStringLiteral("now"),     QStringLiteral("first")};
     return next.isEmpty() || kFollowers.contains(next);
 }
 

@@ -42,6 +42,14 @@ bool IsVerbAgain(const QString& meaning)
     return meaning.count(QLatin1Char(' ')) == 1 && meaning.endsWith(QLatin1String(" ulang"));
 }
 
+// A word that may be a verb's bare form: no -ing, -ed or -s ending.
+bool IsBareVerbForm(const QString& word)
+{
+    const QString lower = AsciiLower(word);
+    return !lower.endsWith(QLatin1String("ing")) && !lower.endsWith(QLatin1String("ed")) &&
+           !(lower.endsWith(QLatin1Char('s')) && !lower.endsWith(QLatin1String("ss")));
+}
+
 bool IsBeForm(const QString& word)
 {
     static const QStringList kWords = {QStringLiteral("is"), QStringLiteral("are"),
@@ -459,6 +467,11 @@ QString TlrEngine::Impl::TranslateSentence(const QString& s)
             }
             continue;
         }
+        // A phrase that starts a sentence with a bare verb is a command too:
+        // "Wait for" Tunggu.
+        if (m_Natural && i > first && first == 0 && !words.at(first).isEmpty() &&
+            IsAsciiCapital(words.at(first).front()) && IsBareVerbForm(TrimBlanks(words.at(first))))
+            meaning = CommandForm(meaning, RootTable::Builtin());
         // "is not" before a thing denies what it is: bukan folder.
         if (m_Natural && i == first + 1 && i + 1 < end &&
             AsciiLower(TrimBlanks(words.at(i))) == QLatin1String("not") &&

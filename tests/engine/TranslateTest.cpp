@@ -318,7 +318,8 @@ TEST_F(TranslateTest, NaturalModeIsOffByDefaultAndChangesOnlyItsOwnOutput)
                           " ('that','yang'), ('that you','bahwa Anda'),"
                           " ('will','akan'), ('set','atur'), ('reset','atur ulang'), ('on','pada'),"
                           " ('not','tidak'), ('is not','tidak'),"
-                          " ('only','hanya');"
+                          " ('only','hanya'),"
+                          " ('wait for','menunggu');"
                           "INSERT INTO [Indo-Rule1](English, TypeBA) VALUES ('selected','A');"));
     const struct
     {
@@ -406,6 +407,8 @@ TEST_F(TranslateTest, NaturalModeIsOffByDefaultAndChangesOnlyItsOwnOutput)
          QStringLiteral("berkas tidak tersedia. "), QStringLiteral("Berkas tidak tersedia. ")},
         {"only at the end is saja", QStringLiteral("Remove the file only."),
          QStringLiteral("Menghapus  berkas hanya. "), QStringLiteral("Hapus berkas saja. ")},
+        {"a phrase starting with a bare verb is a command", QStringLiteral("Wait for the file."),
+         QStringLiteral("Menunggu  berkas. "), QStringLiteral("Tunggu berkas. ")},
         {"and is left out before anything else", QStringLiteral("The files are available."),
          QStringLiteral("berkas adalah tersedia. "), QStringLiteral("Berkas tersedia. ")},
     };
