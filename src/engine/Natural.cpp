@@ -514,6 +514,11 @@ void OrderNounGroups(QStringList& words, const NounTable& nouns, const RuleOf& r
                 kind = 'P';
             if (kind == 0)
                 break;
+            // An -ing noun that opens a group without an article in front is
+            // the verb of its object: "while writing block bitmap".
+            if (kind == 'N' && k == i && !IsDeterminer(before) &&
+                AsciiLower(bare).endsWith(QLatin1String("ing")))
+                kind = 'V';
             // A noun that is as often a verb, followed by an article, is the
             // verb of its sentence: "the document fill the window".
             const bool verb =
@@ -639,6 +644,31 @@ void OrderPossessives(QStringList& words, std::vector<qint32>* order)
     }
 }
 
+void KeepSubjectDemonstratives(QStringList& words, std::vector<qint32>* order)
+{
+    static const QStringList kDemonstratives = {QStringLiteral("this"), QStringLiteral("these"),
+                                                QStringLiteral("that"), QStringLiteral("those")};
+    static const QStringList kAuxiliaries = {
+        QStringLiteral("will"),  QStringLiteral("would"), QStringLiteral("can"),
+        QStringLiteral("could"), QStringLiteral("shall"), QStringLiteral("should"),
+        QStringLiteral("may"),   QStringLiteral("might"), QStringLiteral("must"),
+        QStringLiteral("is"),    QStringLiteral("are"),   QStringLiteral("was"),
+        QStringLiteral("were"),  QStringLiteral("has"),   QStringLiteral("have"),
+        QStringLiteral("does"),  QStringLiteral("do"),    QStringLiteral("did")};
+    for (qsizetype k = 1; k < words.size(); ++k) {
+        if (!kDemonstratives.contains(AsciiLower(words.at(k))) ||
+            !kAuxiliaries.contains(AsciiLower(words.at(k - 1))))
+            continue;
+        // Only a word the rules moved: it stood just before the auxiliary.
+        if (order &&
+            (size_t(k) >= order->size() || (*order)[size_t(k)] + 1 != (*order)[size_t(k - 1)]))
+            continue;
+        std::swap(words[k - 1], words[k]);
+        if (order)
+            std::swap((*order)[size_t(k - 1)], (*order)[size_t(k)]);
+    }
+}
+
 void RestoreCapital(QStringList& words, const QString& firstWord)
 {
     if (words.isEmpty() || firstWord.isEmpty() || !IsAsciiCapital(firstWord.front()) ||
@@ -689,6 +719,115 @@ QString SingleBlanks(const QString& text)
 {
     static const QRegularExpression kBlanks(QStringLiteral(" {2,}"));
     return QString(text).replace(kBlanks, QStringLiteral(" "));
+}
+
+bool BeMeaning(const QString& word, const QString& nextWord, const NounTable& nouns,
+               QString& meaning)
+{
+    static const QStringList kForms = {QStringLiteral("is"), QStringLiteral("are"),
+                                       QStringLiteral("was"), QStringLiteral("were")};
+    if (!kForms.contains(AsciiLower(word)))
+        return false;
+    const QString next = AsciiLower(Bare(nextWord));
+    // A demonstrative after it is the subject its rule moved there ("If
+    // this is set" If is this set).
+    static const QStringList kDemonstratives = {QStringLiteral("this"), QStringLiteral("that"),
+                                                QStringLiteral("these"), QStringLiteral("those")};
+    const bool noun = !kDemonstratives.contains(next) && NamesThing(nextWord, nouns);
+    // Before a place it says where: "are on a disk" ada pada diska.
+    static const QStringList kPlaces = {QStringLiteral("on"), QStringLiteral("in"),
+                                        QStringLiteral("at"), QStringLiteral("inside"),
+                                        QStringLiteral("under")};
+    if (kPlaces.contains(next) && Bare(nextWord) == nextWord)
+        meaning = QStringLiteral("ada");
+    else
+        meaning = noun ? QStringLiteral("adalah") : QString();
+    return true;
+}
+
+bool NamesThing(const QString& nextWord, const NounTable& nouns)
+{
+    const QString next = AsciiLower(Bare(nextWord));
+    return StartsObject(next) || IsAcronym(Bare(nextWord)) || nouns.Class(next) == 'N';
+}
+
+bool IsObjectPronoun(const QStringList& words, qsizetype i)
+{
+    if (i <= 0 || i >= words.size())
+        return false;
+    QString marks;
+    const QString pronoun = AsciiLower(Bare(words.at(i).trimmed(), &marks));
+    if (pronoun != QLatin1String("it") && pronoun != QLatin1String("them"))
+        return false;
+    const QString previous = words.at(i - 1).trimmed();
+    if (previous.isEmpty() || !TakesNya(previous) || AsciiLower(previous) == QLatin1String("i"))
+        return false;
+    if (!marks.isEmpty())
+        return marks.size() == 1 && QStringLiteral(",.?!").contains(marks);
+    const QString next =
+        i + 1 < words.size() ? AsciiLower(Bare(words.at(i + 1).trimmed())) : QString();
+    static const QStringList kFollowers = {
+        QStringLiteral("to"),    QStringLiteral("from"),    QStringLiteral("in"),
+        QStringLiteral("into"),  QStringLiteral("on"),      QStringLiteral("with"),
+        QStringLiteral("and"),   QStringLiteral("or"),      QStringLiteral("as"),
+        QStringLiteral("for"),   QStringLiteral("if"),      QStringLiteral("when"),
+        QStringLiteral("while"), QStringLiteral("before"),  QStringLiteral("after"),
+        QStringLiteral("until"), QStringLiteral("because"), QStringLiteral("but"),
+        QStringLiteral("again"), QStringLiteral("now"),     QStringLiteral("first")};
+    return next.isEmpty() || kFollowers.contains(next);
+}
+
+namespace {
+
+bool IsHave(const QString& lowerWord)
+{
+    return lowerWord == QLatin1String("have") || lowerWord == QLatin1String("has") ||
+           lowerWord == QLatin1String("had");
+}
+
+bool IsJust(const QString& lowerWord)
+{
+    return lowerWord == QLatin1String("just") || lowerWord == QLatin1String("already");
+}
+
+// A past participle as a perfect tense takes it: the -ed forms and the
+// participles of the noun list (chosen, written).
+bool IsParticiple(const QString& word, const NounTable& nouns)
+{
+    const QString lower = AsciiLower(Bare(word));
+    return (lower.size() > 4 && lower.endsWith(QLatin1String("ed"))) || nouns.Class(lower) == 'P';
+}
+
+} // namespace
+
+char PerfectPart(const QStringList& words, qsizetype i, const NounTable& nouns)
+{
+    const auto at = [&words](qsizetype k) {
+        return k >= 0 && k < words.size() ? words.at(k).trimmed() : QString();
+    };
+    const auto lower = [&at](qsizetype k) {
+        return AsciiLower(at(k));
+    };
+    const QString word = lower(i);
+    if (IsHave(word))
+        return (IsParticiple(at(i + 1), nouns) ||
+                (IsJust(lower(i + 1)) && IsParticiple(at(i + 2), nouns)))
+                   ? 'H'
+                   : 0;
+    if (IsJust(word))
+        return IsHave(lower(i - 1)) && IsParticiple(at(i + 1), nouns) ? 'J' : 0;
+    if (IsParticiple(at(i), nouns) &&
+        (IsHave(lower(i - 1)) || (IsJust(lower(i - 1)) && IsHave(lower(i - 2)))))
+        return 'P';
+    return 0;
+}
+
+bool IsPrepositionWord(const QString& word)
+{
+    QString marks;
+    const QString bare = Bare(word, &marks);
+    return marks.isEmpty() &&
+           (IsPreposition(AsciiLower(bare)) || AsciiLower(bare) == QLatin1String("to"));
 }
 
 bool FollowsPossessor(const QString& previousWord)

@@ -114,6 +114,12 @@ void OrderNounGroups(QStringList& words, const NounTable& nouns, const RuleOf& r
 // when given, holds one entry per word and is moved with the words.
 void OrderPossessives(QStringList& words, std::vector<qint32>* order = nullptr);
 
+// Puts back a demonstrative that a rule moved behind an auxiliary: there it
+// was the subject, not a noun's modifier ("This will reset" stays, not
+// "will This reset"). order, when given, holds one entry per word, as the
+// rules left it, and is moved with the words.
+void KeepSubjectDemonstratives(QStringList& words, std::vector<qint32>* order = nullptr);
+
 // Gives the capital of a sentence's first word back to the word that stands
 // first after the words moved: "This tag" moved to "tag This" becomes
 // "Tag this". firstWord is the sentence's first word before any move.
@@ -135,6 +141,37 @@ bool TakesNya(const QString& previousWord);
 // True for the words that open a noun's group as its object: an article,
 // a demonstrative, a possessive, a quantifier ("to the file" ke berkas).
 bool OpensNounGroup(const QString& lowerWord);
+
+// What a form of "be" (is, are, was, were) becomes before nextWord, the word
+// that follows it as the sentence holds it: "adalah" before a noun or the
+// word that opens its group ("was friend oldest his" adalah teman
+// tertuanya), nothing before anything else ("are available" tersedia).
+// False when word is no form of "be".
+bool BeMeaning(const QString& word, const QString& nextWord, const NounTable& nouns,
+               QString& meaning);
+
+// True when nextWord, as the sentence holds it, names a thing: a noun, a
+// name in capitals or a word that opens a noun's group ("is not a folder"
+// bukan folder).
+bool NamesThing(const QString& nextWord, const NounTable& nouns);
+
+// True when "it" or "them" at position i of words is the object of the word
+// before it and joins that word's meaning as "-nya" ("remove it"
+// menghapusnya): it ends the sentence or a preposition or conjunction
+// follows, and the word before is no function word.
+bool IsObjectPronoun(const QStringList& words, qsizetype i);
+
+// The parts of a perfect tense at position i of words, as the sentence holds
+// them: "have", "has" or "had" before a participle (directly or after
+// "just" or "already") is "telah", or nothing when "just" or "already"
+// says it ("have just inserted" baru saja memasukkan). kind is 'H' for
+// that auxiliary, 'J' for "just" after it (baru saja), 'P' for the
+// participle, whose meaning then is active; 0 for any other word.
+char PerfectPart(const QStringList& words, qsizetype i, const NounTable& nouns);
+
+// True for a preposition ("with", "by", "to"), whatever its case and the
+// marks after it.
+bool IsPrepositionWord(const QString& word);
 
 // Moves the brackets and quotes in front of word to lead and those after it,
 // with a colon or semicolon, to trail: "(deprecated):" leaves "deprecated".

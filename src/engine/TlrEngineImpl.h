@@ -63,8 +63,8 @@ struct TlrEngine::Impl
     // One trimmed sentence into Indonesian, word for word.
     QString TranslateSentence(const QString& s);
     // The natural mode's changes to one word's prefix text and meaning.
-    void MakeNatural(const QString& word, const QString& previous, bool first, QString& prefix,
-                     QString& meaning);
+    void MakeNatural(const QString& word, const QString& previous, const QString& next, bool first,
+                     QString& prefix, QString& meaning);
     // Writes a possessive of the natural mode at position i ("-nya" on the
     // noun before, "itu" for the article after a possessor); false when the
     // word at i is none.

@@ -36,6 +36,43 @@ bool IsSkippedWord(const QString& word)
     return kSkipped.contains(AsciiUpper(word));
 }
 
+// A verb with "ulang" after it ("atur ulang"): a verb all the same.
+bool IsVerbAgain(const QString& meaning)
+{
+    return meaning.count(QLatin1Char(' ')) == 1 && meaning.endsWith(QLatin1String(" ulang"));
+}
+
+// A word that may be a verb's bare form: no -ing, -ed or -s ending.
+bool IsBareVerbForm(const QString& word)
+{
+    const QString lower = AsciiLower(word);
+    return !lower.endsWith(QLatin1String("ing")) && !lower.endsWith(QLatin1String("ed")) &&
+           !(lower.endsWith(QLatin1Char('s')) && !lower.endsWith(QLatin1String("ss")));
+}
+
+bool IsBeForm(const QString& word)
+{
+    static const QStringList kWords = {QStringLiteral("is"), QStringLiteral("are"),
+                                       QStringLiteral("was"), QStringLiteral("were")};
+    return kWords.contains(AsciiLower(word));
+}
+
+bool IsSubjectPronoun(const QString& word)
+{
+    static const QStringList kWords = {QStringLiteral("i"),  QStringLiteral("you"),
+                                       QStringLiteral("we"), QStringLiteral("they"),
+                                       QStringLiteral("he"), QStringLiteral("she")};
+    return kWords.contains(AsciiLower(word));
+}
+
+// A word without the mark that ends its sentence.
+QString WithoutMark(QString word)
+{
+    if (!word.isEmpty() && kSentenceMarks.contains(word.back()))
+        word.chop(1);
+    return word;
+}
+
 bool IsListedFlag(qint16 flag)
 {
     // Blank or found, control character, sign, digit, or a form of "to be".
@@ -268,8 +305,8 @@ void TlrEngine::Impl::PlacePieces(const QString& translation, qint32 targetStart
     m_Pieces.clear();
 }
 
-void TlrEngine::Impl::MakeNatural(const QString& word, const QString& previous, bool first,
-                                  QString& prefix, QString& meaning)
+void TlrEngine::Impl::MakeNatural(const QString& word, const QString& previous, const QString& next,
+                                  bool first, QString& prefix, QString& meaning)
 {
     const RootTable& roots = RootTable::Builtin();
     if (meaning.isEmpty()) {
@@ -288,6 +325,18 @@ void TlrEngine::Impl::MakeNatural(const QString& word, const QString& previous, 
     // So is one after "please": Silakan periksa.
     if (!first && prefix.isEmpty() && AsciiLower(previous) == QLatin1String("please"))
         meaning = CommandForm(meaning, roots);
+    // A participle spelt as its verb after a form of "be" is passive: "is
+    // set" diatur.
+    static const QStringList kBe = {QStringLiteral("is"),   QStringLiteral("are"),
+                                    QStringLiteral("was"),  QStringLiteral("were"),
+                                    QStringLiteral("be"),   QStringLiteral("been"),
+                                    QStringLiteral("being")};
+    static const QStringList kBareParticiples = {QStringLiteral("set"),   QStringLiteral("reset"),
+                                                 QStringLiteral("put"),   QStringLiteral("cut"),
+                                                 QStringLiteral("read"),  QStringLiteral("run"),
+                                                 QStringLiteral("split"), QStringLiteral("shut")};
+    if (prefix.isEmpty() && kBe.contains(AsciiLower(previous)) && kBareParticiples.contains(lower))
+        prefix = QStringLiteral("di");
     meaning = JoinPrefix(prefix, meaning, roots);
     prefix.clear();
     // A noun that is as often a verb, after the noun it modifies, is named
@@ -295,9 +344,16 @@ void TlrEngine::Impl::MakeNatural(const QString& word, const QString& previous, 
     const NounTable& nouns = NounTable::Builtin();
     const char previousKind = nouns.Class(AsciiLower(previous));
     const bool afterNoun = !first && (previousKind == 'N' || previousKind == 'V');
-    // A participle after its noun is joined by "yang": berkas yang diubah.
-    if (afterNoun && nouns.Class(lower) == 'P' && meaning.startsWith(QLatin1String("di")) &&
-        !meaning.contains(QLatin1Char(' '))) {
+    // A participle after its noun is joined by "yang": berkas yang diubah;
+    // so is one its rule moved there (item yang dipilih).
+    const std::vector<qsizetype>* rules = ReadRules().RulesOf(AsciiUpper(word));
+    const bool movedParticiple = rules && !rules->empty() && lower.endsWith(QLatin1String("ed"));
+    // So is any participle that opens a phrase of its own: volume yang
+    // berhubungan dengan folder.
+    const bool participle = nouns.Class(lower) == 'P' || movedParticiple;
+    if (afterNoun && !meaning.contains(QLatin1Char(' ')) &&
+        ((participle && meaning.startsWith(QLatin1String("di"))) ||
+         ((participle || lower.endsWith(QLatin1String("ed"))) && IsPrepositionWord(next)))) {
         meaning = QStringLiteral("yang ") + meaning;
         return;
     }
@@ -320,8 +376,12 @@ void TlrEngine::Impl::MakeNatural(const QString& word, const QString& previous, 
     const bool afterNot = AsciiLower(previous) == QLatin1String("not") &&
                           nouns.Class(lower) != 'A' && nouns.Class(lower) != 'P' &&
                           !lower.endsWith(QLatin1String("ed"));
-    if (!first && (AsksActiveVerb(previous) || afterNot) && !lower.endsWith(QLatin1String("ing")) &&
-        !meaning.contains(QLatin1Char(' ')))
+    // A word that is only a noun after "to" is where it leads: ke berkas.
+    const bool placeAfterTo =
+        AsciiLower(previous) == QLatin1String("to") && nouns.Class(lower) == 'N';
+    if (!first && (AsksActiveVerb(previous) || afterNot) && !placeAfterTo &&
+        !lower.endsWith(QLatin1String("ing")) &&
+        (!meaning.contains(QLatin1Char(' ')) || IsVerbAgain(meaning)))
         meaning = ActiveVerb(meaning, roots);
 }
 
@@ -370,21 +430,33 @@ QString TlrEngine::Impl::TranslateSentence(const QString& s)
     // blank of the reordered sentence.
     QStringList words = OrderWords(std::move(tokens), ReadRules(), &order);
     words.append(QString());
-    if (m_Natural)
+    if (m_Natural) {
+        KeepSubjectDemonstratives(words, &order);
         RestoreCapital(words, s.section(QLatin1Char(' '), 0, 0));
+    }
     QString out;
     ProcessEvents();
     const WordLookup lookup = [this](const QString& word) {
         return LookupWord(word);
     };
     const qsizetype end = words.size() - 1;
+    bool forbids = false;
     for (qsizetype i = 0; i < end; ++i) {
         m_KamusData.LearnOff(true);
         QString prefix;
         const qsizetype first = i;
         m_FoundRow = 0;
         m_FoundColumn = 0;
-        QString meaning = LookupPhrase(i, words, 2);
+        // "You have" is no phrase before a participle: Anda telah memasukkan.
+        const bool perfectNext =
+            m_Natural && (PerfectPart(words, i, NounTable::Builtin()) != 0 ||
+                          PerfectPart(words, i + 1, NounTable::Builtin()) != 0);
+        // "that" after a noun opens what is said of it (berkas yang Anda
+        // jatuhkan): no phrase "that you" bahwa Anda.
+        const bool relative =
+            m_Natural && i > 0 && AsciiLower(TrimBlanks(words.at(i))) == QLatin1String("that") &&
+            NounTable::Builtin().Class(AsciiLower(TrimBlanks(words.at(i - 1)))) == 'N';
+        QString meaning = perfectNext || relative ? QString() : LookupPhrase(i, words, 2);
         if (meaning.isEmpty() && m_Natural && NaturalPossessive(i, words, out)) {
             if (m_KeepOrigins) {
                 Piece piece{out.endsWith(QLatin1String("itu ")) ? QStringLiteral("itu")
@@ -395,11 +467,39 @@ QString TlrEngine::Impl::TranslateSentence(const QString& s)
             }
             continue;
         }
+        // A phrase that starts a sentence with a bare verb is a command too:
+        // "Wait for" Tunggu.
+        if (m_Natural && i > first && first == 0 && !words.at(first).isEmpty() &&
+            IsAsciiCapital(words.at(first).front()) && IsBareVerbForm(TrimBlanks(words.at(first))))
+            meaning = CommandForm(meaning, RootTable::Builtin());
+        // "is not" before a thing denies what it is: bukan folder.
+        if (m_Natural && i == first + 1 && i + 1 < end &&
+            AsciiLower(TrimBlanks(words.at(i))) == QLatin1String("not") &&
+            AsciiLower(meaning) == QLatin1String("tidak") &&
+            NamesThing(TrimBlanks(words.at(i + 1)), NounTable::Builtin()))
+            meaning = QStringLiteral("bukan");
         if (!meaning.isEmpty())
             m_WordsSeen += qint32(i - first + 1);
         if (meaning.isEmpty()) {
             QString w = TrimBlanks(words.at(i));
-            if (!w.isEmpty() && !IsSkippedWord(w)) {
+            const char perfect = m_Natural ? PerfectPart(words, i, NounTable::Builtin()) : 0;
+            // "is" links a noun only (adalah) and is left out before anything else.
+            if (m_Natural && !TrimBlanks(out).isEmpty() && i + 1 < end &&
+                BeMeaning(w, TrimBlanks(words.at(i + 1)), NounTable::Builtin(), meaning)) {
+                ++m_WordsSeen;
+            } else if (perfect == 'H' || perfect == 'J') {
+                // "have inserted" telah memasukkan; "have just inserted" baru
+                // saja memasukkan, "have already" sudah.
+                const QString next = AsciiLower(TrimBlanks(words.at(i + 1)));
+                if (perfect == 'J')
+                    meaning = AsciiLower(w) == QLatin1String("just") ? QStringLiteral("baru saja")
+                                                                     : QStringLiteral("sudah");
+                else if (next != QLatin1String("just") && next != QLatin1String("already"))
+                    meaning = QStringLiteral("telah");
+                if (IsAsciiCapital(w.front()))
+                    meaning = AsciiCapitalizeFirst(meaning);
+                ++m_WordsSeen;
+            } else if (!w.isEmpty() && !IsSkippedWord(w)) {
                 ShowStatus(QLatin1String("Searching..."), w);
                 // The mark that ends the sentence is put back by the loop.
                 if (kSentenceMarks.contains(w.back()))
@@ -413,17 +513,47 @@ QString TlrEngine::Impl::TranslateSentence(const QString& s)
                 meaning = TranslateWord(w, prefix, lookup);
                 if (m_Natural) {
                     MakeNatural(w, i > 0 ? TrimBlanks(words.at(i - 1)) : QString(),
+                                i + 1 < end ? TrimBlanks(words.at(i + 1)) : QString(),
                                 TrimBlanks(out).isEmpty(), prefix, meaning);
+                    if (perfect == 'P' && !meaning.contains(QLatin1Char(' ')))
+                        meaning = ActiveVerb(meaning, RootTable::Builtin());
+                    // "the file that you open" berkas yang Anda buka: the
+                    // verb after its subject is bare.
+                    const bool relativeVerb =
+                        i >= 3 &&
+                        AsciiLower(TrimBlanks(words.at(i - 2))) == QLatin1String("that") &&
+                        IsSubjectPronoun(TrimBlanks(words.at(i - 1))) &&
+                        NounTable::Builtin().Class(AsciiLower(TrimBlanks(words.at(i - 3)))) == 'N';
+                    if (forbids || relativeVerb)
+                        meaning = CommandForm(meaning, RootTable::Builtin());
+                    // "Local files only": only at the end is saja.
+                    if (AsciiLower(w) == QLatin1String("only") && i > 0 && i + 1 == end &&
+                        TakesNya(TrimBlanks(words.at(i - 1))) &&
+                        AsciiLower(meaning) == QLatin1String("hanya"))
+                        meaning = QStringLiteral("saja");
+                    // "You are not the owner": bukan pemilik.
+                    if (AsciiLower(w) == QLatin1String("not") && i > 0 && i + 1 < end &&
+                        IsBeForm(TrimBlanks(words.at(i - 1))) &&
+                        AsciiLower(meaning) == QLatin1String("tidak") &&
+                        NamesThing(TrimBlanks(words.at(i + 1)), NounTable::Builtin()))
+                        meaning = QStringLiteral("bukan");
                     // "No file selected": there is none, Tidak ada berkas.
                     if (AsciiLower(w) == QLatin1String("no") && i + 1 < end &&
                         NounTable::Builtin().Class(AsciiLower(TrimBlanks(words.at(i + 1)))) != 0 &&
                         AsciiLower(meaning) == QLatin1String("tidak"))
                         meaning += QStringLiteral(" ada");
-                    // "to" before its object leads somewhere: ke berkas.
+                    // "to" before its object leads somewhere: ke berkas; so
+                    // does one before a word that is only a noun (ke folder).
                     if (AsciiLower(w) == QLatin1String("to") && i + 1 < end &&
-                        OpensNounGroup(AsciiLower(TrimBlanks(words.at(i + 1)))) &&
+                        (OpensNounGroup(AsciiLower(TrimBlanks(words.at(i + 1)))) ||
+                         NounTable::Builtin().Class(
+                             AsciiLower(WithoutMark(TrimBlanks(words.at(i + 1))))) == 'N') &&
                         AsciiLower(meaning) == QLatin1String("untuk"))
                         meaning = QStringLiteral("ke");
+                    // A sentence that starts "By" names an order: Berdasarkan
+                    // Tanggal.
+                    if (first == 0 && AsciiLower(w) == QLatin1String("by") && i + 1 < end)
+                        meaning = QStringLiteral("Berdasarkan");
                 }
                 ++m_WordsSeen;
                 if (meaning.isEmpty()) {
@@ -441,6 +571,14 @@ QString TlrEngine::Impl::TranslateSentence(const QString& s)
                 meaning = lead + meaning + trail;
                 ProcessEvents();
             }
+        }
+        // A sentence that starts "Do not" or "Don't" forbids: Jangan, and
+        // its verb is a command (Jangan tampilkan).
+        forbids = false;
+        if (m_Natural && first == 0 && AsciiLower(meaning) == QLatin1String("tidak") &&
+            (i > first || AsciiLower(TrimBlanks(words.at(i))) == QLatin1String("don't"))) {
+            meaning = QStringLiteral("Jangan");
+            forbids = true;
         }
         if (m_KeepOrigins && !(prefix.isEmpty() && meaning.isEmpty())) {
             Piece piece{prefix.isEmpty() ? meaning : prefix + meaning, 0, 0, m_FoundRow,
@@ -472,6 +610,11 @@ bool TlrEngine::Impl::NaturalPossessive(qsizetype i, const QStringList& words, Q
     QString bare = w;
     if (!bare.isEmpty() && kSentenceMarks.contains(bare.back()))
         bare.chop(1);
+    // "remove it" menghapusnya.
+    if (IsObjectPronoun(words, i) && !TrimBlanks(out).isEmpty()) {
+        out = TrimBlanks(out) + QStringLiteral("nya ");
+        return true;
+    }
     if (AsciiUpper(bare) == QLatin1String("THE") && FollowsPossessor(previous)) {
         out += QStringLiteral("itu ");
         return true;

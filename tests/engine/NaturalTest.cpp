@@ -161,6 +161,7 @@ TEST(NaturalOrder, NounGroupsPutTheirModifiersAfterTheNoun)
                                                                "print\tV\n"
                                                                "editing\tV\n"
                                                                "area\tN\n"
+                                                               "writing\tN\n"
                                                                "first\tA\n"
                                                                "modified\tP\n"));
     // "its" and "current" move behind the next word, "shop" before the word in front.
@@ -207,6 +208,9 @@ TEST(NaturalOrder, NounGroupsPutTheirModifiersAfterTheNoun)
         {"plural of an entry", "file entries ", "entries file "},
         {"any participle after an article", "the recorded file ", "the file recorded "},
         {"but not after a subject", "we recorded files ", "we recorded files "},
+        {"an -ing noun without an article is a verb", "while writing file size ",
+         "while writing file size "},
+        {"but a noun after an article", "the writing mode ", "the mode writing "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -358,14 +358,25 @@ TEST_F(TranslateTest, SelKalimatFollowsTheEditsOfTheTranslation)
 
 TEST_F(TranslateTest, NaturalModeIsOffByDefaultAndChangesOnlyItsOwnOutput)
 {
-    test::ExecSql(
-        db, QStringLiteral("INSERT INTO [indo-data](English, Indo1) VALUES"
-                           " ('update','pembaruan'), ('reject','menolak'), ('dog','anjing'),"
-                           " ('ran','berlari'), ('water','air'), ('into','ke'), ('tag','tag'),"
-                           " ('exists','ada'), ('save','menyimpan'), ('file','berkas'),"
-                           " ('her','dia'), ('size','ukuran'), ('deprecated','usang'),"
-                           " ('could not','tidak dapat'), ('open','buka'), ('to','untuk'),"
-                           " ('move','memindahkan');"));
+    test::ExecSql(db, QStringLiteral(
+                          "INSERT INTO [indo-data](English, Indo1) VALUES"
+                          " ('update','pembaruan'), ('reject','menolak'), ('dog','anjing'),"
+                          " ('ran','berlari'), ('water','air'), ('into','ke'), ('tag','tag'),"
+                          " ('exists','ada'), ('save','menyimpan'), ('file','berkas'),"
+                          " ('her','dia'), ('size','ukuran'), ('deprecated','usang'),"
+                          " ('could not','tidak dapat'), ('open','buka'), ('to','untuk'),"
+                          " ('move','memindahkan'), ('selected','dipilih'), ('remove','menghapus'),"
+                          " ('it','itu'), ('river','sungai'), ('friend','teman'),"
+                          " ('available','tersedia'), ('are','adalah'), ('you','Anda'),"
+                          " ('have','memiliki'), ('you have','Anda punya'), ('just','hanya'),"
+                          " ('inserted','dimasukkan'), ('associated','berhubungan'),"
+                          " ('with','dengan'), ('do not','tidak'), ('by','oleh'),"
+                          " ('that','yang'), ('that you','bahwa Anda'),"
+                          " ('will','akan'), ('set','atur'), ('reset','atur ulang'), ('on','pada'),"
+                          " ('not','tidak'), ('is not','tidak'),"
+                          " ('only','hanya'),"
+                          " ('wait for','menunggu');"
+                          "INSERT INTO [Indo-Rule1](English, TypeBA) VALUES ('selected','A');"));
     const struct
     {
         const char* name;
@@ -397,6 +408,65 @@ TEST_F(TranslateTest, NaturalModeIsOffByDefaultAndChangesOnlyItsOwnOutput)
          QStringLiteral("Tidak dapat membuka untuk menyimpan. ")},
         {"brackets kept round a meaning", QStringLiteral("xyzzy (deprecated)."),
          QStringLiteral("xyzzy (deprecated). "), QStringLiteral("xyzzy (usang). ")},
+        {"a participle its rule moved behind a noun", QStringLiteral("Remove the selected file."),
+         QStringLiteral("Menghapus  berkas dipilih. "),
+         QStringLiteral("Hapus berkas yang dipilih. ")},
+        {"it as the object joins its verb", QStringLiteral("Could not open it."),
+         QStringLiteral("Tidak dapat buka itu. "), QStringLiteral("Tidak dapat membukanya. ")},
+        {"but not as the subject", QStringLiteral("The river it ran."),
+         QStringLiteral("sungai itu berlari. "), QStringLiteral("Sungai itu berlari. ")},
+        {"a form of be links a noun", QStringLiteral("The river was a friend."),
+         QStringLiteral("sungai   teman. "), QStringLiteral("Sungai adalah teman. ")},
+        {"have before a participle is telah, the participle active",
+         QStringLiteral("You have inserted the file."),
+         QStringLiteral("Anda punya dimasukkan  berkas. "),
+         QStringLiteral("Anda telah memasukkan berkas. ")},
+        {"have just is baru saja", QStringLiteral("You have just inserted the file."),
+         QStringLiteral("Anda punya hanya dimasukkan  berkas. "),
+         QStringLiteral("Anda baru saja memasukkan berkas. ")},
+        {"have before a noun stays", QStringLiteral("You have the file."),
+         QStringLiteral("Anda punya  berkas. "), QStringLiteral("Anda punya berkas. ")},
+        {"a participle opening its own phrase takes yang",
+         QStringLiteral("Remove the file associated with the river."),
+         QStringLiteral("Menghapus  berkas berhubungan dengan  sungai. "),
+         QStringLiteral("Hapus berkas yang berhubungan dengan sungai. ")},
+        {"do not at the start forbids, with a command", QStringLiteral("Do not open the file."),
+         QStringLiteral("Tidak buka  berkas. "), QStringLiteral("Jangan buka berkas. ")},
+        {"but only at the start", QStringLiteral("You do not open the file."),
+         QStringLiteral("Anda tidak buka  berkas. "),
+         QStringLiteral("Anda tidak membuka berkas. ")},
+        {"to before a word that is only a noun leads there",
+         QStringLiteral("Move the river to file."),
+         QStringLiteral("Memindahkan  sungai untuk berkas. "),
+         QStringLiteral("Pindahkan sungai ke berkas. ")},
+        {"by at the start names an order", QStringLiteral("By file size."),
+         QStringLiteral("Oleh berkas ukuran. "), QStringLiteral("Berdasarkan ukuran berkas. ")},
+        {"that after a noun is yang, its verb bare", QStringLiteral("The file that you open."),
+         QStringLiteral("berkas bahwa Anda buka. "), QStringLiteral("Berkas yang Anda buka. ")},
+        {"that after a verb stays a phrase", QStringLiteral("Could not open that you ran."),
+         QStringLiteral("Tidak dapat buka bahwa Anda berlari. "),
+         QStringLiteral("Tidak dapat membuka bahwa Anda berlari. ")},
+        {"a demonstrative before an auxiliary is its subject",
+         QStringLiteral("This will reset the file."),
+         QStringLiteral("akan Ini atur ulang  berkas. "),
+         QStringLiteral("Ini akan mengatur ulang berkas. ")},
+        {"a bare participle after be is passive", QStringLiteral("The file is set."),
+         QStringLiteral("berkas  atur. "), QStringLiteral("Berkas diatur. ")},
+        {"be before a place says where", QStringLiteral("The files are on the river."),
+         QStringLiteral("berkas adalah pada  sungai. "),
+         QStringLiteral("Berkas ada pada sungai. ")},
+        {"is not before a thing is bukan", QStringLiteral("The river is not a file."),
+         QStringLiteral("sungai tidak  berkas. "), QStringLiteral("Sungai bukan berkas. ")},
+        {"so is not after are", QStringLiteral("You are not the file."),
+         QStringLiteral("Anda adalah tidak  berkas. "), QStringLiteral("Anda bukan berkas. ")},
+        {"but is not before anything else is tidak", QStringLiteral("The file is not available."),
+         QStringLiteral("berkas tidak tersedia. "), QStringLiteral("Berkas tidak tersedia. ")},
+        {"only at the end is saja", QStringLiteral("Remove the file only."),
+         QStringLiteral("Menghapus  berkas hanya. "), QStringLiteral("Hapus berkas saja. ")},
+        {"a phrase starting with a bare verb is a command", QStringLiteral("Wait for the file."),
+         QStringLiteral("Menunggu  berkas. "), QStringLiteral("Tunggu berkas. ")},
+        {"and is left out before anything else", QStringLiteral("The files are available."),
+         QStringLiteral("berkas adalah tersedia. "), QStringLiteral("Berkas tersedia. ")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
