@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -113,9 +114,36 @@ QByteArray StdoutBytes(const QString& text)
     return (terminal ? TerminalSafe(text) : text).toUtf8();
 }
 
+namespace {
+
+// The file a name ends at: a symbolic link is followed (also to a file it
+// names that does not exist yet), so a save replaces the linked file and
+// keeps the link. A loop of links is left as it is; the save then fails.
+QByteArray FollowLinks(QByteArray name)
+{
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info;
+        if (lstat(name.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return name;
+        QByteArray link(qsizetype(info.st_size > 0 ? info.st_size : PATH_MAX) + 1, '\0');
+        const ssize_t length = readlink(name.constData(), link.data(), size_t(link.size()));
+        if (length < 0 || length >= link.size())
+            return name;
+        link.truncate(length);
+        if (!link.startsWith('/')) {
+            const qsizetype slash = name.lastIndexOf('/');
+            link.prepend(slash < 0 ? QByteArray() : name.left(slash + 1));
+        }
+        name = link;
+    }
+    return name;
+}
+
+} // namespace
+
 bool SaveFile(const QString& path, const QByteArray& bytes, QString& error)
 {
-    const QByteArray target = EncodeLocalName(path);
+    const QByteArray target = FollowLinks(EncodeLocalName(path));
     QByteArray temporary = target + ".XXXXXX";
     const int fd = mkstemp(temporary.data());
     int why = fd < 0 ? errno : 0;

@@ -51,7 +51,8 @@ QByteArray StdoutBytes(const QString& text);
 
 // Writes a file whole: under a temporary name beside it, renamed over it
 // when complete, so it holds the old or the new bytes. Names that are not
-// UTF-8 work. On failure returns false with a message naming the file.
+// UTF-8 work. A symbolic link is kept: the file it points to is replaced.
+// On failure returns false with a message naming the file.
 bool SaveFile(const QString& path, const QByteArray& bytes, QString& error);
 
 // Reads a whole text file, or standard input for an empty name or "-".

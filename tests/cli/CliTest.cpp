@@ -6,12 +6,15 @@
 
 #include "ProcessRun.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <unistd.h>
 
 namespace tembusa {
 namespace {
@@ -338,6 +341,38 @@ TEST(Cli, FileNamesThatAreNotUtf8AreOpened)
     EXPECT_EQ(written.readAll(), QByteArray("Hello\nzork\n"));
     EXPECT_TRUE(
         test::RunTembusa({"list", "words", in}).out.startsWith("\r\n1,6-Hello\r\n7,11-zork"));
+}
+
+TEST(Cli, AListWrittenThroughASymbolicLinkKeepsTheLink)
+{
+    test::TempFolder folder;
+    const QString db = folder.file(QStringLiteral("k.mdb"));
+    ASSERT_EQ(test::RunTembusa({"dict", "create", db.toUtf8()}).exitCode, 0);
+    folder.Write(QStringLiteral("in.txt"), QByteArray("Hello zork.\n"));
+    QDir(folder.path()).mkdir(QStringLiteral("lists"));
+    folder.Write(QStringLiteral("lists/words.txt"), QByteArray("old\n"));
+    const struct
+    {
+        const char* name;
+        const char* link;   // made in the folder, pointing to target
+        const char* target; // relative to the link's folder
+        const char* written;
+    } cases[] = {
+        {"to an existing file", "words.txt", "lists/words.txt", "lists/words.txt"},
+        {"to a file not there yet", "new.txt", "lists/new.txt", "lists/new.txt"},
+        {"through two links", "again.txt", "words.txt", "lists/words.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray link = folder.file(QString::fromUtf8(c.link)).toUtf8();
+        ASSERT_EQ(symlink(c.target, link.constData()), 0);
+        const test::RawRun run =
+            test::RunTembusa({"translate", "--db", db.toUtf8(), "--unknown", link,
+                              folder.file(QStringLiteral("in.txt")).toUtf8()});
+        EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+        EXPECT_TRUE(QFileInfo(QString::fromUtf8(link)).isSymLink());
+        EXPECT_EQ(folder.Read(QString::fromUtf8(c.written)), QByteArray("Hello\nzork\n"));
+    }
 }
 
 TEST(Cli, UnknownWordsWithTheirCounts)
