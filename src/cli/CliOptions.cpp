@@ -118,7 +118,7 @@ namespace {
 
 // The file a name ends at: a symbolic link is followed (also to a file it
 // names that does not exist yet), so a save replaces the linked file and
-// keeps the link. A loop of links is left as it is; the save then fails.
+// keeps the link. Empty for a loop of links (or a chain too long to follow).
 QByteArray FollowLinks(QByteArray name)
 {
     for (int hops = 0; hops < 40; ++hops) {
@@ -136,7 +136,7 @@ QByteArray FollowLinks(QByteArray name)
         }
         name = link;
     }
-    return name;
+    return QByteArray();
 }
 
 } // namespace
@@ -145,8 +145,8 @@ bool SaveFile(const QString& path, const QByteArray& bytes, QString& error)
 {
     const QByteArray target = FollowLinks(EncodeLocalName(path));
     QByteArray temporary = target + ".XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    int why = fd < 0 ? errno : 0;
+    const int fd = target.isEmpty() ? -1 : mkstemp(temporary.data());
+    int why = target.isEmpty() ? ELOOP : fd < 0 ? errno : 0;
     if (fd >= 0) {
         if (!WriteAll(fd, bytes.constData(), bytes.size()) ||
             fchmod(fd, NewFileMode(target)) != 0 || fsync(fd) != 0)

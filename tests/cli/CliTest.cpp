@@ -373,6 +373,16 @@ TEST(Cli, AListWrittenThroughASymbolicLinkKeepsTheLink)
         EXPECT_TRUE(QFileInfo(QString::fromUtf8(link)).isSymLink());
         EXPECT_EQ(folder.Read(QString::fromUtf8(c.written)), QByteArray("Hello\nzork\n"));
     }
+
+    // A loop of links leads to no file: the list is not written and the
+    // links stay as they were.
+    const QByteArray loop = folder.file(QStringLiteral("loop.txt")).toUtf8();
+    ASSERT_EQ(symlink("loop.txt", loop.constData()), 0);
+    const test::RawRun run = test::RunTembusa({"translate", "--db", db.toUtf8(), "--unknown", loop,
+                                               folder.file(QStringLiteral("in.txt")).toUtf8()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("Too many levels of symbolic links")) << run.err.constData();
+    EXPECT_TRUE(QFileInfo(QString::fromUtf8(loop)).isSymLink());
 }
 
 TEST(Cli, UnknownWordsWithTheirCounts)
